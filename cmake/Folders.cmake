@@ -1,0 +1,25 @@
+find_package(PkgConfig REQUIRED)
+
+# Gives a target every source file in and below a folder, so that adding a file needs no edit here.
+function(target_folder target folder)
+  cmake_parse_arguments(ARG "" "HEADERS" "EXCEPT" ${ARGN})
+  if(NOT ARG_HEADERS)
+    set(ARG_HEADERS common_headers)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(pattern IN LISTS ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX ${pattern})
+  endforeach()
+  target_sources(${target} PRIVATE ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${target} PRIVATE -include-pch ${PROJECT_BINARY_DIR}/${ARG_HEADERS}.pch)
+  add_dependencies(${target} ${ARG_HEADERS})
+endfunction()
+
+# Links Debian libraries by their pkg-config names. Their headers stay private to the target.
+function(target_packages target)
+  foreach(package IN LISTS ARGN)
+    pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
+    target_link_libraries(${target} PRIVATE PkgConfig::${package})
+  endforeach()
+endfunction()

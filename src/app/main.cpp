@@ -1,0 +1,5 @@
+#include "app/Launcher.h"
+
+int main(int argc, char** argv) {
+    return static_cast<int>(Tovemark::App::Launch(argc, argv));
+}

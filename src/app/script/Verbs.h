@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/script/ScriptStep.h"
+
+// Each group of verbs has a file of its own; ScriptRunner gathers them.
+namespace Tovemark::App {
+
+void AddFlowVerbs(ScriptVerbs& verbs);
+
+} // namespace Tovemark::App

@@ -1,0 +1,61 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/animation/InstallAnimation.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/core/FrameStats.h"
+#include "engine/core/Time.h"
+#include "engine/os/DeviceEvents.h"
+#include "engine/os/Preferences.h"
+#include "engine/os/Window.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Tovemark::Engine {
+namespace {
+
+/// The display paces the frames; this is for when it does not, as in a minimised window.
+constexpr std::chrono::microseconds SHORTEST_FRAME(1'000'000 / 240);
+
+void RunMeasuredFrame(RunStats& stats) {
+    const double before = ThreadCpuSeconds();
+    Frame::Run();
+    const FrameStats& frame = FrameStats::Current();
+    stats.frameCpuMs.push_back(static_cast<float>((ThreadCpuSeconds() - before - frame.driverSeconds) * 1000));
+    stats.drawCallsMax = std::max(stats.drawCallsMax, frame.drawCalls);
+}
+
+} // namespace
+
+void Runtime::Start(ApplicationInfo info) {
+    Application::Initialize(std::move(info));
+    Frame::On(Phase::Input) += &DeviceEvents::Poll;
+    InstallScene();
+    InstallAnimation();
+    Application::OnPauseChanged += [](bool) { Preferences::Flush(); };
+    Catalog::Mount(Application::Info().dataPath);
+}
+
+void Runtime::Run(const std::function<void()>& beforeFrame, RunStats* stats) {
+    for (beforeFrame(); !Application::QuitRequested(); beforeFrame()) {
+        const auto start = std::chrono::steady_clock::now();
+        FrameStats::Current() = {};
+        stats ? RunMeasuredFrame(*stats) : Frame::Run();
+        if (!Time::IsVirtual()) {
+            std::this_thread::sleep_until(start + SHORTEST_FRAME);
+        }
+    }
+}
+
+void Runtime::Stop() {
+    Application::OnQuitting.Raise();
+    Scenes::Clear();
+    Threads::Shutdown();
+    Preferences::Flush();
+    AssetCache::Clear();
+    Window::Close();
+}
+
+} // namespace Tovemark::Engine

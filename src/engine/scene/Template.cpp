@@ -1,0 +1,20 @@
+#include "engine/scene/Template.h"
+
+#include "engine/scene/TemplateReader.h"
+
+namespace Tovemark::Engine {
+
+std::size_t Template::MemorySize() const {
+    std::size_t bytes = 0;
+    m_root->ForEachInTree(true, [&](const SceneObject& object) {
+        bytes += sizeof(SceneObject) + object.Components().size() * sizeof(Transform);
+    });
+    return bytes;
+}
+
+void Template::LoadData(const DataNode& data, ReadContext&) {
+    m_root = std::make_unique<SceneObject>(Name());
+    m_origins = TemplateReader().Read(*m_root, data);
+}
+
+} // namespace Tovemark::Engine

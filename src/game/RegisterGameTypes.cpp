@@ -1,0 +1,9 @@
+#include "game/RegisterGameTypes.h"
+
+namespace Tovemark::Games {
+
+void RegisterGameTypes() {
+    RegisterFoundationTypes();
+}
+
+} // namespace Tovemark::Games

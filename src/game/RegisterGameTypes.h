@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Tovemark::Games {
+
+/// Makes the game's types and content rules known to the engine. Each folder has a Register.cpp with its share.
+void RegisterGameTypes();
+
+void RegisterFoundationTypes();
+
+} // namespace Tovemark::Games

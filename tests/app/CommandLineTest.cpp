@@ -1,0 +1,68 @@
+#include "engine/core/Json.h"
+#include "engine/os/Files.h"
+#include "support/EngineTest.h"
+
+#include <sys/wait.h>
+
+namespace Tovemark::Engine {
+namespace {
+
+using namespace testing;
+
+/// Runs the real binary.
+struct CommandLineTest : Test {
+    int Run(const std::string& arguments, const std::string& wrapper = {}) {
+        const std::string command =
+            Format("cd {0} && {1} {2} --headless --data-dir data {3} 2>errors", folder.Path().string(), wrapper,
+                   (BuildFolder() / "brantlow").string(), arguments);
+        const int status = std::system(command.c_str());
+        errors = Files::Read(folder.Path() / "errors");
+        return WEXITSTATUS(status);
+    }
+
+    TempFolder folder;
+    std::string errors;
+};
+
+TEST_F(CommandLineTest, BadInputGivesOneLineAndStatusTwo) {
+    folder.Write("typo.play", "wait 1\njump 3\n");
+    folder.Write("loop.play", "include loop.play\n");
+    folder.Write("broken/Thing.yaml", "name: Thing\ncomponents: [Nonsense]\n");
+    folder.Write("broken/config.yaml", "scenes: {first: Thing.yaml}\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frobnicate", "--frobnicate"},
+        {"--windowed big", "'big' is not a size"},
+        {"--set no.such=1", "no value 'no.such'"},
+        {"--assets nowhere", "no such content folder"},
+        {"--script typo.play", "typo.play:2: jump"},
+        {"--script loop.play", "loop.play:1: include"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(Run(arguments), 2) << arguments;
+        EXPECT_THAT(errors, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    }
+    EXPECT_EQ(Run("--assets broken --check-content"), 2);
+    EXPECT_THAT(errors, HasSubstr("assets/Thing.yaml:2: 'Nonsense'"));
+}
+
+TEST_F(CommandLineTest, AFailingStepSaysWhereAndWhatItFound) {
+    folder.Write("parts/look.play", "# a comment\nuntil scene 'No Where' 0.5  # another\n");
+    folder.Write("main.play", "wait 0.5\ninclude parts/look.play\n");
+    EXPECT_EQ(Run("--script main.play --stats stats.json"), 1);
+    EXPECT_THAT(errors, HasSubstr("parts/look.play:2: until scene: after 0.5 s, the scene is Boot"));
+
+    const Json stats = Json::Parse(Files::Read(folder.Path() / "stats.json"));
+    EXPECT_NEAR(stats.At("frames").AsInt(), 60, 1);
+    EXPECT_NEAR(stats.At("virtualSeconds").AsDouble(), 1, 0.05);
+}
+
+TEST_F(CommandLineTest, ASignalTakesTheQuitRoad) {
+    // The data directory appears once the game has begun to listen for signals.
+    folder.Write("stop.sh", "\"$@\" & until [ -d data ]; do sleep 0.05; done; kill -TERM $!; wait $!");
+    EXPECT_EQ(Run("--stats stats.json", "sh stop.sh"), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "stats.json"));
+}
+
+} // namespace
+} // namespace Tovemark::Engine
