@@ -6,5 +6,6 @@
 namespace Tovemark::App {
 
 void AddFlowVerbs(ScriptVerbs& verbs);
+void AddPictureVerbs(ScriptVerbs& verbs);
 
 } // namespace Tovemark::App

@@ -7,6 +7,7 @@
 #include "engine/os/DeviceEvents.h"
 #include "engine/os/Preferences.h"
 #include "engine/os/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 
@@ -34,6 +35,7 @@ void Runtime::Start(ApplicationInfo info) {
     Frame::On(Phase::Input) += &DeviceEvents::Poll;
     InstallScene();
     InstallAnimation();
+    InstallRendering();
     Application::OnPauseChanged += [](bool) { Preferences::Flush(); };
     Catalog::Mount(Application::Info().dataPath);
 }
@@ -55,6 +57,7 @@ void Runtime::Stop() {
     Threads::Shutdown();
     Preferences::Flush();
     AssetCache::Clear();
+    StopRendering();
     Window::Close();
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/render/gpu/GpuTexture.h"
+
+#include <deque>
+
+namespace Tovemark::Engine {
+
+/// A picture: a PNG file, a baked sheet of sprites, or pixels that code writes. Row 0 is the bottom one, and colour is
+/// premultiplied by alpha. A file is decoded only once its pixels are wanted.
+class Texture : public Asset {
+public:
+    Texture() = default;
+    /// A transparent texture that its maker owns and writes.
+    explicit Texture(Int2 size, PixelFormat format = PixelFormat::Rgba8,
+                     TextureFilter filter = TextureFilter::Bilinear);
+
+    /// One white pixel.
+    static Texture& White();
+
+    Int2 Size() const { return m_size; }
+    /// Leaves it transparent.
+    void Resize(Int2 size);
+
+    /// Rows without padding, of 4 bytes a pixel or 1.
+    std::span<const std::uint8_t> Pixels() const;
+    /// The same, to be written: the next draw shows the change.
+    std::span<std::uint8_t> EditPixels();
+    /// For RGBA textures. A point outside is ignored.
+    void SetPixel(Int2 point, Color color);
+
+    /// For drawing only: it needs the device.
+    const GpuTexture& OnGpu() const;
+
+    /// A sheet's sprites, which also answer to "sheet.png[Name]".
+    const std::deque<Sprite>& Sprites() const { return m_sprites; }
+    Asset* FindPart(std::string_view name) override;
+    std::size_t MemorySize() const override;
+
+private:
+    void LoadFile(const AssetFile& file, ReadContext& context) override;
+    void Decode() const;
+
+    Int2 m_size{0};
+    PixelFormat m_format = PixelFormat::Rgba8;
+    TextureFilter m_filter = TextureFilter::Mipmapped;
+    std::deque<Sprite> m_sprites;
+    mutable std::string m_encoded;
+    mutable std::vector<std::uint8_t> m_pixels;
+    mutable GpuTexture m_gpu;
+    mutable bool m_changed = true;
+};
+
+/// The bytes of a PNG file for an RGBA texture.
+std::string EncodePng(const Texture& texture);
+
+} // namespace Tovemark::Engine
