@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 
+#include "app/Profiles.h"
 #include "app/StatsReport.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/assets/Config.h"
@@ -33,6 +34,7 @@ void StartEngine(const Options& options) {
     if (options.scene) {
         Config::Set("scenes.start", *options.scene);
     }
+    InstallProfile(options.profile);
 }
 
 ExitStatus CheckContent() {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "app/Profiles.h"
 #include "game/RegisterGameTypes.h"
 #include "support/EngineTest.h"
 
 namespace Tovemark::Games {
 
-/// The engine with the game's types registered, and an empty scene.
+/// The engine with the game's types registered, a profile's services created but not started, and an empty scene.
 class GameTest : public EngineTest {
 protected:
-    GameTest() { RegisterGameTypes(); }
+    explicit GameTest(App::Profile profile = App::Profile::Desktop) {
+        RegisterGameTypes();
+        App::InstallProfile(profile);
+    }
 };
 
 } // namespace Tovemark::Games
