@@ -7,6 +7,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/os/DeviceEvents.h"
 #include "engine/os/Window.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scenes.h"
@@ -59,6 +60,10 @@ ExitStatus Play(const Options& options) {
     StatsReport stats(options.stats);
     Application::QuitOnSignals();
     std::filesystem::create_directories(options.dataDir);
+    if (!options.headless && !script) {
+        DeviceEvents::OpenGamepads();
+    }
+    DeviceEvents::SetMouseActsAsFinger(options.profile == Profile::Phone);
     Window::Open("Brantlow", options.windowSize);
     LoadFirstScene();
 

@@ -6,6 +6,7 @@
 namespace Tovemark::App {
 
 void AddFlowVerbs(ScriptVerbs& verbs);
+void AddInputVerbs(ScriptVerbs& verbs);
 void AddPictureVerbs(ScriptVerbs& verbs);
 
 } // namespace Tovemark::App

@@ -4,9 +4,11 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/os/DeviceEvents.h"
 #include "engine/os/Preferences.h"
 #include "engine/os/Window.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
@@ -34,6 +36,8 @@ void Runtime::Start(ApplicationInfo info) {
     Application::Initialize(std::move(info));
     Frame::On(Phase::Input) += &DeviceEvents::Poll;
     InstallScene();
+    InstallInput();
+    InstallPhysics();
     InstallAnimation();
     InstallRendering();
     Application::OnPauseChanged += [](bool) { Preferences::Flush(); };

@@ -36,10 +36,12 @@ void Frame::Run() {
     On(Phase::Input).Raise();
     On(Phase::PointerEvents).Raise();
     while (Time::NextFixedStep()) {
+        On(Phase::BeforeFixedStep).Raise();
         FrameHooks::RunFixedStep();
         On(Phase::Physics).Raise();
         routines.Resume(ResumePoint::FixedStep);
     }
+    On(Phase::AfterFixedSteps).Raise();
     On(Phase::UiScheduler).Raise();
     FrameHooks::RunFrame();
     routines.Resume(ResumePoint::Frame);

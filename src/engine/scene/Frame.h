@@ -9,8 +9,11 @@ enum class Phase {
     /// Device events and the action callbacks they cause.
     Input,
     PointerEvents,
-    /// In each physics step, between the OnFixedStep hooks and the routines that wait for a step.
+    /// These two come in each physics step: before its OnFixedStep hooks, and after them.
+    BeforeFixedStep,
     Physics,
+    /// Once a frame, whether or not a step was due.
+    AfterFixedSteps,
     UiScheduler,
     /// After the OnFrame hooks and the routines.
     Tweens,
