@@ -45,7 +45,7 @@ AssetCache::Factory FactoryFor(const AssetFile& file) {
 }
 
 std::unique_ptr<Asset> CreateFromData(const DataNode& data, const std::string& defaultType) {
-    const DataNode* typeNode = data.Find("type");
+    const DataNode* typeNode = data.IsList() ? nullptr : data.Find("type");
     const std::string& name = typeNode ? typeNode->Text() : defaultType;
     const TypeInfo* type = Types::Find(name);
     std::unique_ptr<Object> object = type && type->create ? type->create() : nullptr;
@@ -68,7 +68,8 @@ Asset* AcquireLoaded(const std::string& key) {
 
 Object& AssetReadContext::ResolveAsset(const DataNode& node, const WantedType& wanted) {
     // Never released: whatever names an asset may be cloned, and the clones go on using it.
-    Asset* asset = node.IsMap() ? &AssetCache::AcquireInline(node, wanted) : AssetCache::Acquire(node.Text());
+    Asset* asset =
+        node.IsMap() || node.IsList() ? &AssetCache::AcquireInline(node, wanted) : AssetCache::Acquire(node.Text());
     if (!asset) {
         node.Fail("there is no asset '" + node.text + "'");
     }

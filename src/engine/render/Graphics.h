@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
 namespace Tovemark::Engine {
@@ -16,6 +18,14 @@ public:
     /// 0 to 2.
     static int QualityLevel();
     static void SetQualityLevel(int level);
+
+    static constexpr std::size_t MAX_INSTANCES = 1023;
+    /// Adds copies of a mesh to this frame only. Each takes its own entry of the properties' arrays.
+    static void DrawMeshInstanced(Mesh& mesh, std::size_t subMesh, const Material& material,
+                                  std::span<const Mat4> matrices, const PropertyBlock& properties = {},
+                                  bool castsShadows = true);
+    /// How many such copies this frame has.
+    static std::size_t InstanceCount();
 
     /// Draws the latest frame into the window's back buffer. Throws NoGraphicsError.
     static void Draw();
