@@ -3,6 +3,7 @@
 namespace Tovemark::Games {
 
 void RegisterGameTypes() {
+    RegisterLevelDrawingTypes();
     RegisterFoundationTypes();
 }
 

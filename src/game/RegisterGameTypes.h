@@ -7,6 +7,7 @@ namespace Tovemark::Games {
 /// Makes the game's types and content rules known to the engine. Each folder has a Register.cpp with its share.
 void RegisterGameTypes();
 
+void RegisterLevelDrawingTypes();
 void RegisterFoundationTypes();
 
 } // namespace Tovemark::Games

@@ -72,3 +72,8 @@ void Gpu::Finish() {
 }
 
 } // namespace Tovemark::Engine
+
+/// The driver keeps some memory in its own globals, which the leak checker loses sight of once the driver is unloaded.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:<unknown module>";
+}

@@ -57,11 +57,11 @@ void main() {
 #ifdef SMOOTH
     vec4 around = vec4(Edge(vec2(-0.5, -0.5)), Edge(vec2(0.5, -0.5)), Edge(vec2(-0.5, 0.5)), Edge(vec2(0.5, 0.5)));
     vec2 along = vec2(around.x + around.y - around.z - around.w, around.y + around.w - around.x - around.z);
-    along *= 2.0 / (length(along) + 0.04);
+    along *= 2.8 / (length(along) + 0.45);
     float cover = dot(around, vec4(0.14)) + (Edge(along) + Edge(-along)) * 0.22;
-    cover = clamp(cover * pressure * 2.7 - 0.22, 0.0, 1.0);
+    cover = clamp(cover * pressure * 2.9 - 0.25, 0.0, 1.0);
 #else
-    float cover = min(Edge(vec2(0.0)) * pressure * 1.7, 1.0);
+    float cover = min(Edge(vec2(0.0)) * pressure * 2.2, 1.0);
 #endif
     vec4 solid = texture(colors, uv);
     outColor = vec4(mix(solid.rgb + sky * (1.0 - solid.a), ink, cover), 1.0);

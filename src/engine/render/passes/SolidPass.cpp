@@ -75,7 +75,7 @@ layout(location = 0) out vec4 outColor;
 layout(location = 1) out vec4 outRegion;
 const vec3 SHADE = vec3(0.82, 0.79, 0.86);
 void main() {
-    float turnedAway = clamp((0.04 - surface.x) * 25.0, 0.0, 1.0) * paint.a;
+    float turnedAway = clamp((-0.12 - surface.x) * 25.0, 0.0, 1.0) * paint.a;
     float shadow = texture(shadows, gl_FragCoord.xy * pixel).r * step(surface.y, 0.07);
     float far = clamp((surface.z - hazeRange.x) * hazeRange.y, 0.0, 0.8);
     vec3 lit = paint.rgb * mix(vec3(1.0), SHADE, max(turnedAway, shadow * 0.85));
