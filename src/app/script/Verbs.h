@@ -8,5 +8,6 @@ namespace Tovemark::App {
 void AddFlowVerbs(ScriptVerbs& verbs);
 void AddInputVerbs(ScriptVerbs& verbs);
 void AddPictureVerbs(ScriptVerbs& verbs);
+void AddUiVerbs(ScriptVerbs& verbs);
 
 } // namespace Tovemark::App

@@ -28,9 +28,10 @@ public:
 
     void Report(const DataNode& place, std::string_view mistake);
     void Report(const Asset& asset, std::string_view mistake) { Report(asset.Origin(), mistake); }
+    /// Reports what `step` throws, so that a rule can go on to its next asset.
+    void Try(const std::function<void()>& step);
 
 private:
-    void Try(const std::function<void()>& step);
     void Add(std::string line);
 
     std::vector<Ref<Asset>> m_assets;

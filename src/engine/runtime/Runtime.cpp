@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/InstallUi.h"
 
 #include <chrono>
 #include <thread>
@@ -40,6 +41,7 @@ void Runtime::Start(ApplicationInfo info) {
     InstallPhysics();
     InstallAnimation();
     InstallRendering();
+    InstallUi();
     Application::OnPauseChanged += [](bool) { Preferences::Flush(); };
     Catalog::Mount(Application::Info().dataPath);
 }

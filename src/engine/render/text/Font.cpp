@@ -1,0 +1,116 @@
+#include "engine/render/text/Font.h"
+
+#include "engine/assets/Assets.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include <hb.h>
+
+namespace Tovemark::Engine {
+namespace {
+
+template <class T, auto Free> using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+} // namespace
+
+struct FontFace::Handles {
+    /// Both libraries read the file in place.
+    std::string bytes;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    Owned<FT_FaceRec_, FT_Done_Face> face;
+    Owned<hb_font_t, hb_font_destroy> shaper;
+};
+
+FontFace::FontFace() : m_handles(std::make_unique<Handles>()) {}
+FontFace::~FontFace() = default;
+
+void FontFace::LoadFile(const AssetFile& file, ReadContext&) {
+    const std::string& bytes = m_handles->bytes = file.ReadBytes();
+
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    FT_Init_FreeType(&library);
+    m_handles->library.reset(library);
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face)) {
+        file.Line().Fail("this is not a font");
+    }
+    m_handles->face.reset(face);
+    FT_Property_Set(library, "bsdf", "spread", &GlyphField::SPREAD);
+    FT_Set_Pixel_Sizes(face, 0, GlyphField::EM);
+
+    const Owned<hb_blob_t, hb_blob_destroy> blob(
+        hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_face_t, hb_face_destroy> shaperFace(hb_face_create(blob.get(), 0));
+    m_handles->shaper.reset(hb_font_create(shaperFace.get()));
+}
+
+std::size_t FontFace::MemorySize() const {
+    return m_handles->bytes.size();
+}
+
+bool FontFace::Has(char32_t character) const {
+    return FT_Get_Char_Index(m_handles->face.get(), character) != 0;
+}
+
+std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text) const {
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), 0, -1);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(m_handles->shaper.get(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const float em = m_handles->face->units_per_EM;
+    std::vector<ShapedGlyph> glyphs;
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(places[i].x_advance) / em,
+                          Vec2(places[i].x_offset, -places[i].y_offset) / em});
+    }
+    return glyphs;
+}
+
+GlyphField FontFace::Rasterize(std::uint32_t glyph) const {
+    // By way of a bitmap: fields made straight from outlines go wrong where strokes overlap.
+    FT_Face face = m_handles->face.get();
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) || face->glyph->bitmap.rows == 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF)) {
+        return {};
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    GlyphField field{Int2(bitmap.width, bitmap.rows), {face->glyph->bitmap_left, -face->glyph->bitmap_top}};
+    for (std::ptrdiff_t row = 0; row < field.size.y; ++row) {
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, std::back_inserter(field.pixels));
+    }
+    return field;
+}
+
+Ref<Font> Font::Default() {
+    static Ref<Font> font;
+    if (!font) {
+        font = Assets::Load<Font>("fonts/Hand.yaml");
+    }
+    return font;
+}
+
+const FontFace& Font::FaceFor(char32_t character) const {
+    const auto found = std::ranges::find_if(m_faces, [&](const Ref<FontFace>& face) { return face->Has(character); });
+    return found == m_faces.end() ? *m_faces.front() : **found;
+}
+
+void Font::OnLoaded() {
+    if (m_faces.empty()) {
+        Origin().Fail("a font needs at least one face");
+    }
+}
+
+void RegisterFontTypes() {
+    Types::Register<Font>();
+    Assets::RegisterFileType<FontFace>(".otf");
+    Assets::RegisterFileType<FontFace>(".ttf");
+}
+
+} // namespace Tovemark::Engine

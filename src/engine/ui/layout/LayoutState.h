@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace Tovemark::Engine {
+
+/// What a parent has settled about a child's box. NaN stands for a size that is not known.
+struct SizeRequest {
+    Vec2 known{NAN};
+    /// The most it should take across, which is where text wraps.
+    float availableWidth = NAN;
+    /// What shares of its padding are taken of.
+    float parentWidth = NAN;
+
+    /// Bitwise, so that NaN equals NaN.
+    bool operator==(const SizeRequest& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+};
+
+/// What layout keeps on each element. Flexbox asks a child for its size several times over, so without the remembered
+/// answers the cost would grow exponentially with depth.
+struct LayoutState {
+    struct Answer {
+        SizeRequest request;
+        Vec2 size;
+    };
+
+    void Forget() {
+        answerCount = 0;
+        arrangedFor.reset();
+    }
+
+    /// In the parent's coordinates.
+    Rect box{NAN, NAN, NAN, NAN};
+    std::array<Answer, 6> answers;
+    std::size_t answerCount = 0;
+    std::optional<SizeRequest> arrangedFor;
+};
+
+} // namespace Tovemark::Engine

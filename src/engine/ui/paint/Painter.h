@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/text/ShapedText.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/paint/ClipRegion.h"
+
+namespace Tovemark::Engine {
+
+class Texture;
+
+/// A panel as triangles, back to front, in panel coordinates.
+struct UiMesh {
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied.
+        Vec4 color;
+        /// For a glyph, the value of the distance field at its edge and how much coverage grows with that value.
+        /// Both are 0 for a picture.
+        Vec2 field;
+    };
+    /// One draw call. Text and plain colour go along with any picture.
+    struct Batch {
+        Ref<const Texture> picture;
+        std::size_t indexCount = 0;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+/// The size that a sprite, texture or vector image has by itself.
+Vec2 NaturalSize(const Background& image);
+
+/// Walks a panel and turns what shows into a mesh. It needs no graphics device.
+class Painter {
+public:
+    /// `pixelsPerUnit` is the scale the mesh will be drawn at, which sets how sharp the text's edges are.
+    static void Paint(const UiPanel& panel, float pixelsPerUnit, UiMesh& mesh);
+
+    // For elements that draw content; in their local coordinates.
+
+    /// A sprite with a border is stretched in nine slices.
+    void DrawImage(const Background& image, Rect box, Color tint, ImageFit fit);
+    void DrawText(const TextLayout& text, Vec2 topLeft, const ComputedStyle& style);
+
+private:
+    struct Brush {
+        const Texture* picture;
+        Color color;
+        Vec2 field{0};
+    };
+    struct Context {
+        glm::mat3 transform;
+        float opacity;
+        const ClipRegion* clip;
+    };
+
+    Painter(UiMesh& mesh, float pixelsPerUnit) : m_mesh(mesh), m_pixelsPerUnit(pixelsPerUnit) {}
+
+    void PaintElement(const Element& element, const Context& outer);
+    void PaintBackground(const ComputedStyle& style, Vec2 size);
+    void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const ComputedStyle& style, std::optional<Color> color,
+                    float growth);
+    void DrawSlices(const class Sprite& sprite, Rect box, Color tint);
+    void DrawQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Brush& brush);
+    void DrawPolygon(std::span<Corner> polygon, const Brush& brush);
+    void Emit(std::span<const Corner> polygon, const Brush& brush);
+
+    UiMesh& m_mesh;
+    float m_pixelsPerUnit;
+    Context m_context{};
+};
+
+} // namespace Tovemark::Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/style/Selector.h"
+#include "engine/ui/style/Style.h"
+
+namespace Tovemark::Engine {
+
+struct StyleRule {
+    Selector selector;
+    std::vector<StyleDeclaration> declarations;
+};
+
+/// A .css file; docs/ui.md describes the subset. It applies to the element it is added to and everything below.
+class StyleSheet : public Asset {
+public:
+    /// In file order, one for each selector of a list.
+    const std::vector<StyleRule>& Rules() const { return m_rules; }
+
+private:
+    void LoadFile(const AssetFile& file, ReadContext& context) override;
+
+    std::vector<StyleRule> m_rules;
+};
+
+} // namespace Tovemark::Engine

@@ -1,0 +1,83 @@
+#include "engine/assets/ContentCheck.h"
+#include "engine/ui/UiTest.h"
+
+namespace Tovemark::Engine {
+namespace {
+
+using StyleTest = UiTest<>;
+using testing::HasSubstr;
+
+TEST_F(StyleTest, CascadeGoesBySpecificityThenOrderAndInlineWins) {
+    Show("<Element name='top' class='box'><Element><Label name='deep' class='x'/></Element>"
+         "<Label name='near' class='x' focusable='true'/></Element>",
+         R"(#top { font-size: 50px; opacity: 0.5 }
+            .box > .x { width: 3px }  .box .x { width: 2px; height: 2px }  .box > .x { height: 4px }
+            Label { width: 1px }  .x:focus { rotate: 9deg }  .box.lit .x { color: tomato 0.5 })");
+    EXPECT_EQ(Get("deep")->Layout().Size(), Vec2(2, 2));
+    EXPECT_EQ(Get("near")->Layout().Size(), Vec2(2, 4));
+    EXPECT_EQ(Get("deep")->Resolved().fontSize, 50);
+    EXPECT_EQ(Get("deep")->Resolved().opacity, 1);
+
+    Get("deep")->SetStyle(Style::Width, Length::Auto());
+    EXPECT_EQ(Get("deep")->Layout().width, 1920);
+    Get("deep")->ClearStyle(Style::Width);
+    EXPECT_EQ(Get("deep")->Layout().width, 2);
+
+    Get("top")->AddClass("lit");
+    Get("top")->SetStyle(Style::FontSize, 20);
+    Get("near")->TakeFocus();
+    RunFrames();
+    EXPECT_EQ(Get("deep")->Resolved().color, ParseColor("tomato 0.5"));
+    EXPECT_EQ(Get("deep")->Resolved().fontSize, 20);
+    EXPECT_EQ(Get("near")->Resolved().rotate, 9);
+}
+
+TEST_F(StyleTest, TransitionsRunInRealTimeFromTheShownValue) {
+    Show("<Element name='a' style='display: none; opacity: 0; left: 100px'/>",
+         "#a { transition: opacity 1s linear, left 1s linear 0.5s }");
+    const Ref<Element> element = Get("a");
+    Time::SetScale(0);
+    element->SetDisplayed(true);
+    element->SetStyle(Style::Opacity, 1);
+    element->SetStyle(Style::Left, Length::Percent(50));
+    element->SetStyle(Style::Rotate, 90);
+    RunFrames(31);
+    EXPECT_NEAR(element->Resolved().opacity, 0.5, 1e-3);
+    EXPECT_NEAR(element->Layout().x, 100, 0.1);
+    EXPECT_EQ(element->Resolved().rotate, 90);
+
+    element->SetStyle(Style::Opacity, 0);
+    RunFrames(30);
+    EXPECT_NEAR(element->Resolved().opacity, 0.26, 0.01);
+    EXPECT_NEAR(element->Layout().x, 530, 0.1);
+
+    element->SetStyle(Style::TransitionDuration, {0});
+    element->SetStyle(Style::Opacity, 1);
+    RunFrames();
+    EXPECT_EQ(element->Resolved().opacity, 1);
+}
+
+TEST_F(StyleTest, MistakesNameFileAndLine) {
+    const struct {
+        std::string path, text, message;
+    } cases[] = {
+        {"a.css", "/* one\n two */ .a {\n colour: red }", "a.css:3: there is no style property 'colour'"},
+        {"b.css", ".a { width: 1px;\n height: tall }", "b.css:2: 'tall' is not a value of height"},
+        {"c.css", ".a {}\nLabl {}", "c.css:2: there is no element type"},
+        {"d.css", ".a { background-image: url(gone.png) }", "d.css:1: there is no asset 'gone.png'"},
+        {"e.xml", "<UI>\n<Buton/></UI>", "e.xml:2: there is no element 'Buton'"},
+        {"f.xml", "<UI>\n\n<Label txt='a'/></UI>", "f.xml:3: Label has no attribute 'txt'"},
+        {"g.xml", "<UI>\n<Slider value='loud'/></UI>", "g.xml:2: 'loud' is not a valid number"},
+        {"h.xml", "<UI>\n<Label></UI>", "h.xml:2:"},
+    };
+    for (const auto& each : cases) {
+        AddAsset(each.path, each.text);
+    }
+    const std::vector<std::string> mistakes = ContentCheck::Run();
+    for (const auto& each : cases) {
+        EXPECT_THAT(mistakes, testing::Contains(HasSubstr(each.message)));
+    }
+}
+
+} // namespace
+} // namespace Tovemark::Engine
