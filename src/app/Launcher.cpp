@@ -16,6 +16,16 @@
 namespace Tovemark::App {
 namespace {
 
+/// "de" for "de_AT.UTF-8".
+std::string SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value) {
+            return {value, std::strcspn(value, "_.@")};
+        }
+    }
+    return {};
+}
+
 void StartEngine(const Options& options) {
     if (!options.script.empty()) {
         Time::UseVirtualClock();
@@ -27,7 +37,8 @@ void StartEngine(const Options& options) {
                     .persistentDataPath = std::filesystem::absolute(options.dataDir),
                     .dataPath = options.assets,
                     .headless = options.headless,
-                    .scripted = !options.script.empty()});
+                    .scripted = !options.script.empty(),
+                    .systemLanguage = options.script.empty() ? SystemLanguage() : "en"});
     RegisterGameTypes();
     for (const auto& [key, value] : options.settings) {
         Config::Set(key, value);

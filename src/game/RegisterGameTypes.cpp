@@ -5,6 +5,9 @@ namespace Tovemark::Games {
 void RegisterGameTypes() {
     RegisterLevelDrawingTypes();
     RegisterFoundationTypes();
+    RegisterLocalizationTypes();
+    RegisterModelTypes();
+    RegisterContentTypes();
 }
 
 } // namespace Tovemark::Games

@@ -9,5 +9,8 @@ void RegisterGameTypes();
 
 void RegisterLevelDrawingTypes();
 void RegisterFoundationTypes();
+void RegisterLocalizationTypes();
+void RegisterModelTypes();
+void RegisterContentTypes();
 
 } // namespace Tovemark::Games

@@ -18,6 +18,8 @@ struct ApplicationInfo {
     bool headless = false;
     /// An input script plays instead of a person.
     bool scripted = false;
+    /// The user's language, as a code such as "de".
+    std::string systemLanguage = "en";
 };
 
 /// The process as the game sees it. Main thread, except where noted.
