@@ -46,7 +46,6 @@ void StartEngine(const Options& options) {
     if (options.scene) {
         Config::Set("scenes.start", *options.scene);
     }
-    InstallProfile(options.profile);
 }
 
 ExitStatus CheckContent() {
@@ -74,7 +73,8 @@ ExitStatus Play(const Options& options) {
     if (!options.headless && !script) {
         DeviceEvents::OpenGamepads();
     }
-    DeviceEvents::SetMouseActsAsFinger(options.profile == Profile::Phone);
+    InstallProfile(options.profile);
+    StartProfileInput(options.profile);
     Window::Open("Brantlow", options.windowSize);
     LoadFirstScene();
 

@@ -8,6 +8,8 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterModelTypes();
     RegisterContentTypes();
+    RegisterAnalyticsTypes();
+    RegisterPlatformTypes();
 }
 
 } // namespace Tovemark::Games

@@ -8,6 +8,8 @@ namespace Tovemark::Games {
 void RegisterGameTypes();
 
 void RegisterLevelDrawingTypes();
+void RegisterAnalyticsTypes();
+void RegisterPlatformTypes();
 void RegisterFoundationTypes();
 void RegisterLocalizationTypes();
 void RegisterModelTypes();

@@ -11,8 +11,10 @@ class GameTest : public EngineTest {
 protected:
     explicit GameTest(App::Profile profile = App::Profile::Desktop) {
         RegisterGameTypes();
-        App::InstallProfile(profile);
+        m_gamesService = App::InstallProfile(profile);
     }
+
+    std::shared_ptr<App::OfflineGamesService> m_gamesService;
 };
 
 } // namespace Tovemark::Games

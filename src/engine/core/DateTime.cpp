@@ -145,6 +145,12 @@ DateTime DateTime::ToLocal() const {
     return {std::clamp(ticks + local.tm_gmtoff * TimeSpan::SECOND, std::int64_t{0}, MAX_TICKS)};
 }
 
+std::string DateTime::ToIso8601() const {
+    std::string fraction = ToString(".fffffff");
+    fraction.erase(fraction.find_last_not_of(".0") + 1);
+    return ToString("yyyy-MM-ddTHH:mm:ss") + fraction + (*this == Min() ? "" : "Z");
+}
+
 std::string DateTime::ToString(std::string_view pattern) const {
     const DateTime moment{std::clamp(ticks, std::int64_t{0}, MAX_TICKS)};
     const chrono::sys_days days{chrono::days(moment.ticks / TimeSpan::DAY - DAYS_BEFORE_1970)};

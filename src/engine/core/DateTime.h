@@ -59,6 +59,9 @@ struct DateTime {
     /// days are English. The default is "MM/dd/yyyy HH:mm:ss".
     std::string ToString(std::string_view pattern = {}) const;
 
+    /// Exact to the tick and marked as UTC: "2024-03-05T07:08:09.5Z". Min, which stands for no time, has no zone.
+    std::string ToIso8601() const;
+
     auto operator<=>(const DateTime&) const = default;
     constexpr TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
     constexpr DateTime operator+(TimeSpan span) const { return {ticks + span.ticks}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 
 #include <memory>
@@ -9,8 +10,8 @@
 //
 //     static void JsonFields(auto& self, auto visit) { visit("m_Id", self.m_Id); }
 //
-// Enumerations are integers. Reading keeps the default of a member that is absent or null, ignores unknown members
-// and throws JsonError at a value of the wrong kind.
+// Enumerations are integers and times are ISO 8601 texts. Reading keeps the default of a member that is absent or null,
+// ignores unknown members and throws JsonError at a value of the wrong kind.
 namespace Tovemark::Engine {
 
 template <class T> Json ToJson(const T& value) {
@@ -18,6 +19,8 @@ template <class T> Json ToJson(const T& value) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
         return value;
+    } else if constexpr (std::same_as<T, DateTime>) {
+        return value.ToIso8601();
     } else if constexpr (requires { *value; }) {
         return value ? ToJson(*value) : Json();
     } else if constexpr (requires { value.begin(); }) {
@@ -46,6 +49,9 @@ template <class T> void ReadJson(T& value, const Json& json) {
         value = json.AsDouble();
     } else if constexpr (std::same_as<T, std::string>) {
         value = json.AsString();
+    } else if constexpr (std::same_as<T, DateTime>) {
+        const std::optional<DateTime> time = DateTime::Parse(json.AsString());
+        value = time ? *time : throw JsonError("'" + json.AsString() + "' is not a date and time.");
     } else if constexpr (requires { value.has_value(); }) {
         ReadJson(value.emplace(), json);
     } else if constexpr (requires { value.use_count(); }) {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/os/DeviceEvents.h"
+#include "engine/os/Http.h"
 #include "engine/os/Preferences.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Physics.h"
@@ -61,6 +62,7 @@ void Runtime::Stop() {
     Application::OnQuitting.Raise();
     Scenes::Clear();
     Threads::Shutdown();
+    Http::Shutdown();
     Preferences::Flush();
     AssetCache::Clear();
     StopRendering();

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/platform/services/Services.h"
 #include "game/save/SaveGame.h"
+#include "game/save/storage/CloudSaveFileService.h"
 
 namespace Tovemark::Games::Brantlow::ORM {
 namespace {
@@ -50,6 +51,14 @@ bool IsAutoSaveNear() {
     const double elapsed = (Time::UtcNow() - s_lastAutoSaveTime.load()).TotalSeconds();
     const float interval = SaveGameScheduler::AutoSaveInterval();
     return SaveGameScheduler::AutoSaveEnabled() && (elapsed > interval || elapsed < interval / 3);
+}
+
+/// Uploads that outlast the wait go on in the background.
+bool SaveAndUpload(CloudSaveFileService& cloud) {
+    const TaskSource<> uploaded;
+    const bool written = cloud.SaveAndWaitForCompletion([uploaded] { uploaded.SetResult(); });
+    uploaded.GetTask().Wait(SaveGameScheduler::MobileCloudSaveWaitTimeoutMs / 1000.0);
+    return written;
 }
 
 /// Takes the dirty set, serialises the pending documents on the main thread, which owns the records, and then calls
@@ -126,7 +135,13 @@ SaveGameOption SaveGameScheduler::Flush() {
 }
 
 void SaveGameScheduler::HandlePause() {
-    Flush();
+    auto* cloud = dynamic_cast<CloudSaveFileService*>(&Services::Save());
+    if (!cloud) {
+        Flush();
+        return;
+    }
+    Initialize();
+    WriteDirty([cloud](SaveGameOption taken) { return taken == SaveGameOption::None || SaveAndUpload(*cloud); });
 }
 
 void SaveGameScheduler::HandleQuit() {
