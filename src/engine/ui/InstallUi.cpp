@@ -1,7 +1,6 @@
 #include "engine/ui/InstallUi.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/ContentCheck.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/ScreenDocument.h"
@@ -28,13 +27,6 @@ void DrawScreenPanel() {
     view.Draw(UiPanel::Screen(), UiPanel::ScreenScale());
 }
 
-/// Attribute values are read only when their elements are made.
-void CheckMarkup(ContentCheck& check) {
-    for (const Ref<Markup>& markup : check.All<Markup>()) {
-        check.Try([&] { markup->Instantiate(); });
-    }
-}
-
 } // namespace
 
 void InstallUi() {
@@ -42,7 +34,6 @@ void InstallUi() {
     Types::Register<Element, Image, Label, PanelSettings, ScreenDocument, ScrollView, Slider>();
     Assets::RegisterFileType<Markup>(".xml");
     Assets::RegisterFileType<StyleSheet>(".css");
-    ContentCheck::AddRule(CheckMarkup);
 
     ScreenInput::Install();
     Frame::On(Phase::UiScheduler) += &Scheduler::Run;

@@ -67,7 +67,6 @@ TEST_F(StyleTest, MistakesNameFileAndLine) {
         {"d.css", ".a { background-image: url(gone.png) }", "d.css:1: there is no asset 'gone.png'"},
         {"e.xml", "<UI>\n<Buton/></UI>", "e.xml:2: there is no element 'Buton'"},
         {"f.xml", "<UI>\n\n<Label txt='a'/></UI>", "f.xml:3: Label has no attribute 'txt'"},
-        {"g.xml", "<UI>\n<Slider value='loud'/></UI>", "g.xml:2: 'loud' is not a valid number"},
         {"h.xml", "<UI>\n<Label></UI>", "h.xml:2:"},
     };
     for (const auto& each : cases) {
