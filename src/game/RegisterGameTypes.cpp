@@ -8,6 +8,7 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterModelTypes();
     RegisterContentTypes();
+    RegisterUiTypes();
     RegisterAnalyticsTypes();
     RegisterPlatformTypes();
 }

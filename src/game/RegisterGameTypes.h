@@ -13,6 +13,7 @@ void RegisterPlatformTypes();
 void RegisterFoundationTypes();
 void RegisterLocalizationTypes();
 void RegisterModelTypes();
+void RegisterUiTypes();
 void RegisterContentTypes();
 
 } // namespace Tovemark::Games

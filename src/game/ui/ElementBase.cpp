@@ -37,7 +37,8 @@ ElementBase::ElementBase(std::string classRoot, bool visibleOnStart, bool codeOn
       m_isVisible(visibleOnStart) {
     if (const Ref<UIStore> store = codeOnly ? nullptr : UIStore::Instance()) {
         AddStyleSheet(store->LoadStyleSync(StringPool::Format("ui/elements/{0}.css", elementName)));
-        if (const Ref<Markup> markup = store->LoadXMLAssetSync(StringPool::Format("ui/elements/{0}.xml", elementName))) {
+        if (const Ref<Markup> markup =
+                store->LoadXMLAssetSync(StringPool::Format("ui/elements/{0}.xml", elementName))) {
             markup->CloneInto(*this);
         }
     }

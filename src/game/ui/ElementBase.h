@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/ui/Element.h"
 #include "game/ui/Subscriptions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
 #include "engine/core/Ref.h"
 #include "game/model/Direction.h"
+#include <vector>
 
 namespace Tovemark::Games::Brantlow::UI {
 

@@ -40,7 +40,7 @@ void CheckNames(ContentCheck& check, const Markup& markup) {
 void CheckUiDocuments(ContentCheck& check) {
     // Controls load their parts through the stores as they are made.
     const Ref<SceneObject> stores =
-        UIStore::Exists() ? nullptr : Instantiate(Assets::Load<Template>("scenes/parts/Stores.yaml"));
+        UIStore::Exists() ? nullptr : Instantiate(Assets::Load<Template>("scenes/parts/Stores.yaml")->Root());
     for (const Ref<Markup>& markup : check.All<Markup>()) {
         check.Try([&] { CheckNames(check, *markup); });
     }

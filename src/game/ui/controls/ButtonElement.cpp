@@ -74,9 +74,8 @@ void ButtonElement::SetFocused(bool focused) {
         SetStyle(Style::Scale, PlatformStyleHelper::ScaleSize(StyleHelper::Scale1));
         return;
     }
-    const std::string unlockText = focused && m_locked && UnlockTextKey() != EMPTY_KEY
-                                       ? m_unlockText.Resolve(m_unlockTextParams)
-                                       : std::string();
+    const std::string unlockText =
+        focused && m_locked && UnlockTextKey() != EMPTY_KEY ? m_unlockText.Resolve(m_unlockTextParams) : std::string();
     unlockText.empty() ? UpdateText() : m_refLabel->SetText(unlockText);
 }
 

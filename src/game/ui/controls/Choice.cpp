@@ -14,7 +14,8 @@ template <class T> Ref<T> FindOrAdd(Element& parent, std::string name = {}) {
 } // namespace
 
 void Choice::Describe(Type<Choice>& type) {
-    type.Base<ElementBase>().Property("value", &Choice::Value, [](Choice& choice, int value) { choice.SetValue(value); });
+    type.Base<ElementBase>().Property("value", &Choice::Value,
+                                      [](Choice& choice, int value) { choice.SetValue(value); });
     DescribeOptions(type);
     type.Property("selection-style", &Choice::SelectionStyle, &Choice::SetSelectionStyle);
 }
@@ -49,7 +50,8 @@ void Choice::SetValue(int value) {
     m_value = value;
     for (int i = 0; i < OPTION_COUNT; ++i) {
         m_options.at(i).background->SetStyle(
-            Style::BackgroundImage, UiSprite(i == value ? "Settings_Button_Settings_Selected" : "Settings_Button_Settings"));
+            Style::BackgroundImage,
+            UiSprite(i == value ? "Settings_Button_Settings_Selected" : "Settings_Button_Settings"));
     }
 }
 
