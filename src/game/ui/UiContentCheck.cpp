@@ -1,8 +1,5 @@
 #include "game/ui/UiContentCheck.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/scene/Instantiation.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/Markup.h"
 #include "game/content/UIStore.h"
 #include "game/ui/StyleHelper.h"
@@ -38,13 +35,13 @@ void CheckNames(ContentCheck& check, const Markup& markup) {
 } // namespace
 
 void CheckUiDocuments(ContentCheck& check) {
-    // Controls load their parts through the stores as they are made.
-    const Ref<SceneObject> stores =
-        UIStore::Exists() ? nullptr : Instantiate(Assets::Load<Template>("scenes/parts/Stores.yaml")->Root());
+    // Controls load their parts through the store as they are made.
+    const Ref<SceneObject> store = SceneObject::Create("UIStore");
+    store->AddComponent<UIStore>();
     for (const Ref<Markup>& markup : check.All<Markup>()) {
         check.Try([&] { CheckNames(check, *markup); });
     }
-    Destroy(stores);
+    Destroy(store);
     Destruction::Run();
 }
 
