@@ -5,6 +5,7 @@ namespace Tovemark::Games {
 void RegisterGameTypes() {
     RegisterLevelDrawingTypes();
     RegisterFoundationTypes();
+    RegisterAudioTypes();
     RegisterLocalizationTypes();
     RegisterModelTypes();
     RegisterContentTypes();

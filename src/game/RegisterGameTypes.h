@@ -11,6 +11,7 @@ void RegisterLevelDrawingTypes();
 void RegisterAnalyticsTypes();
 void RegisterPlatformTypes();
 void RegisterFoundationTypes();
+void RegisterAudioTypes();
 void RegisterLocalizationTypes();
 void RegisterModelTypes();
 void RegisterUiTypes();

@@ -30,6 +30,7 @@ ScriptRunner::ScriptRunner(const std::filesystem::path& file) {
     AddFlowVerbs(m_verbs);
     AddUiVerbs(m_verbs);
     AddInputVerbs(m_verbs);
+    AddSoundVerbs(m_verbs);
     AddPictureVerbs(m_verbs);
     Read(file, 0);
 }

@@ -7,6 +7,7 @@ namespace Tovemark::App {
 
 void AddFlowVerbs(ScriptVerbs& verbs);
 void AddInputVerbs(ScriptVerbs& verbs);
+void AddSoundVerbs(ScriptVerbs& verbs);
 void AddPictureVerbs(ScriptVerbs& verbs);
 void AddUiVerbs(ScriptVerbs& verbs);
 

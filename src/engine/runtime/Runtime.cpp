@@ -2,6 +2,7 @@
 
 #include "engine/animation/InstallAnimation.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -40,6 +41,7 @@ void Runtime::Start(ApplicationInfo info) {
     InstallScene();
     InstallInput();
     InstallPhysics();
+    InstallAudio();
     InstallAnimation();
     InstallRendering();
     InstallUi();
@@ -61,6 +63,7 @@ void Runtime::Run(const std::function<void()>& beforeFrame, RunStats* stats) {
 void Runtime::Stop() {
     Application::OnQuitting.Raise();
     Scenes::Clear();
+    StopAudio();
     Threads::Shutdown();
     Http::Shutdown();
     Preferences::Flush();
