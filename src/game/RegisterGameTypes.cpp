@@ -10,6 +10,7 @@ void RegisterGameTypes() {
     RegisterModelTypes();
     RegisterContentTypes();
     RegisterUiTypes();
+    RegisterMenuTypes();
     RegisterAnalyticsTypes();
     RegisterPlatformTypes();
 }

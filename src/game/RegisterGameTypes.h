@@ -15,6 +15,7 @@ void RegisterAudioTypes();
 void RegisterLocalizationTypes();
 void RegisterModelTypes();
 void RegisterUiTypes();
+void RegisterMenuTypes();
 void RegisterContentTypes();
 
 } // namespace Tovemark::Games

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/DocumentRenderer.h"
 #include "engine/ui/ScreenDocument.h"
 #include "engine/ui/ScreenInput.h"
 #include "engine/ui/controls/Image.h"
@@ -31,7 +32,7 @@ void DrawScreenPanel() {
 
 void InstallUi() {
     RegisterFontTypes();
-    Types::Register<Element, Image, Label, PanelSettings, ScreenDocument, ScrollView, Slider>();
+    Types::Register<DocumentRenderer, Element, Image, Label, PanelSettings, ScreenDocument, ScrollView, Slider>();
     Assets::RegisterFileType<Markup>(".xml");
     Assets::RegisterFileType<StyleSheet>(".css");
 

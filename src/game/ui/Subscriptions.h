@@ -5,6 +5,11 @@
 
 namespace Tovemark::Games::Brantlow::UI {
 
+/// Bind, for a method that needs nothing of what the signal passes.
+template <class T, class Owner> auto BindIgnoringArguments(T* receiver, void (Owner::*method)()) {
+    return Bind(receiver, [receiver, method](auto&&...) { (receiver->*method)(); });
+}
+
 /// Observers that are added one by one and removed all together.
 class Subscriptions {
 public:

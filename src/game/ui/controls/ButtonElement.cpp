@@ -55,7 +55,7 @@ void ButtonElement::OnInit() {
 }
 
 void ButtonElement::OnAttach() {
-    m_whileAttached.Add(LocalizationManager::OnLocaleChanged, Bind(this, [this](auto&&...) { UpdateLocale(); }));
+    m_whileAttached.Add(LocalizationManager::OnLocaleChanged, BindIgnoringArguments(this, &ButtonElement::UpdateLocale));
     ButtonBase::OnAttach();
     UpdateLocale();
 }

@@ -59,7 +59,7 @@ void ImageButton::OnInit() {
 
 void ImageButton::OnAttach() {
     ButtonBase::OnAttach();
-    m_whileAttached.Add(ControllerManager::OnInputModeChanged, Bind(this, [this](auto&&...) { UpdateKey(); }));
+    m_whileAttached.Add(ControllerManager::OnInputModeChanged, BindIgnoringArguments(this, &ImageButton::UpdateKey));
 }
 
 void ImageButton::SetFocused(bool focused) {

@@ -25,7 +25,7 @@ void Key::SetIsFlipped(bool flipped) {
 }
 
 void Key::OnAttach() {
-    const auto update = Bind(this, [this](auto&&...) { UpdateImage(); });
+    const auto update = BindIgnoringArguments(this, &Key::UpdateImage);
     m_whileAttached.Add(ControllerManager::OnInputModeChanged, update);
     m_whileAttached.Add(SaveGameEvents::OnUpdatedSettings, update);
     UpdateImage();

@@ -29,7 +29,7 @@ void LocalizedLabel::OnInit() {
 }
 
 void LocalizedLabel::OnAttach() {
-    m_whileAttached.Add(LocalizationManager::OnLocaleChanged, Bind(this, [this](auto&&...) { UpdateText(); }));
+    m_whileAttached.Add(LocalizationManager::OnLocaleChanged, BindIgnoringArguments(this, &LocalizedLabel::UpdateText));
     UpdateText();
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "game/foundation/SingletonBehaviour.h"
+
+namespace Tovemark::Games::Brantlow::UI {
+
+/// Turns the menu scene's camera towards the screen that opens, by the shortest way and with a whoosh. Content names
+/// it MenuCameraController, since the game scene has a CameraController too.
+class CameraController : public SingletonBehaviour<CameraController> {
+public:
+    static void Describe(Type<CameraController>& type) {
+        type.Field("ease", &CameraController::m_ease).Field("rotationDuration", &CameraController::m_rotationDuration);
+    }
+
+    void RotateXY(float x, float y);
+    void RotateY(float y) { RotateXY(0, y); }
+    void RotateX(float x) { RotateXY(x, 140); }
+
+private:
+    Ease m_ease = Ease::InOutCubic;
+    float m_rotationDuration = 0.6f;
+    Tween m_turn;
+};
+
+} // namespace Tovemark::Games::Brantlow::UI
