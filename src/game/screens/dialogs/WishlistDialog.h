@@ -13,6 +13,7 @@ public:
     static void ReportIssue();
 
     bool Open() override { return Open(true); }
+    bool Open(CloseAction onCloseAction) override { return Modal::Open(std::move(onCloseAction)); }
     bool Open(bool showQuitButton);
 
 private:
