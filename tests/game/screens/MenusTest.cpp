@@ -1,0 +1,209 @@
+#include "engine/audio/Audio.h"
+#include "engine/os/Application.h"
+#include "engine/os/Files.h"
+#include "engine/render/Graphics.h"
+#include "game/model/GameModeState.h"
+#include "game/save/SaveGameEvents.h"
+#include "game/screens/menu/CampaignShortcuts.h"
+#include "game/screens/menu/LanguageSelect.h"
+#include "game/screens/menu/PauseMenu.h"
+#include "game/ui/GameUiTest.h"
+#include "game/ui/UIInputManager.h"
+#include "game/ui/forms/FormCheckbox.h"
+#include "game/ui/forms/FormKeybinder.h"
+
+namespace Tovemark::Games::Brantlow::UI {
+namespace {
+
+class MenusTest : public GameUiTest {
+protected:
+    MenusTest() { m_root = &UiPanel::Screen().Root(); }
+
+    static void LoadMenu() {
+        const Task<> load = Scenes::Load("MainMenu");
+        RunSeconds(0.3);
+    }
+
+    void OpenTab(std::string_view name) {
+        Press("<Keyboard>/q");
+        RunSeconds(0.5);
+        Click(Get(Format("TabButton{0}", name)));
+    }
+
+    static std::string Focused() { return UIInputManager::CurrentFocusedElement()->Name(); }
+
+    Ref<PauseMenu> SpawnPauseMenu() {
+        GameStateCore::RequestSettingGameMode({}, GameMode::Hermes);
+        ApplyState({}, GameState::GameScene);
+        const Ref<PauseMenu> menu = Spawn("use: ui/screens/PauseMenu.yaml")->GetComponent<PauseMenu>();
+        GameStateCore::OnGameStateChanged +=
+            [menu](const Sender&, GameState state) { state == GameState::PauseMenu ? menu->Open() : menu->Close(); };
+        return menu;
+    }
+};
+
+TEST_F(MenusTest, EveryStopOfTheMainMenuShowsAndCreditsLeaveTheTimedMode) {
+    GameStateCore::RequestSettingGameMode({}, GameMode::Hermes);
+    LoadMenu();
+    for (const char* name : {"ButtonQuit", "ButtonCredits"}) {
+        Press("<Keyboard>/upArrow");
+        EXPECT_EQ(Focused(), name);
+        EXPECT_TRUE(Get(name)->Layout().height > 0);
+    }
+    Press("<Keyboard>/enter");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::GameScene);
+    EXPECT_EQ(GameStateCore::CurrentGameMode(), GameMode::Adventure);
+    EXPECT_TRUE(LevelState::IsCreditsLevel());
+    Press("<Keyboard>/escape");
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST_F(MenusTest, TimedModeStaysUnlockedThoughTheRecordsChangeDuringItsCelebration) {
+    LevelData::GetLevelById(TimedChapter().UnlockLevel()->Id(), true)->SetTaskOneCompleted(true);
+    LoadMenu();
+    const Ref<ButtonElement> button = Get<ButtonElement>("ButtonGameMode");
+    EXPECT_TRUE(button->Locked());
+    RunSeconds(2);
+    EXPECT_FALSE(button->Locked());
+    SaveGameEvents::InvokeEvent(SaveGameOption::Levels);
+    RunSeconds(5);
+    EXPECT_TRUE(SaveGame::Stats()->IsGameModeUnlocked());
+    EXPECT_FALSE(button->Locked());
+}
+
+TEST_F(MenusTest, VolumesApplyAtOnceAndQualityWhenItsTabCloses) {
+    LoadMenu();
+    OpenTab("Music");
+    Click(Get("MasterVolumeSlider")->Find("VolumeSlider"));
+    EXPECT_NEAR(SaveGame::Settings()->MasterVolume(), 0.7404, 0.002);
+    EXPECT_EQ(Audio::GlobalParameter("MasterVolume"), SaveGame::Settings()->MasterVolume());
+
+    Press("<Gamepad>/rightShoulder");
+    Click(Get("QualityChoice")->Find("Option0"));
+    EXPECT_EQ(SaveGame::Settings()->Quality(), Quality::Medium);
+    Press("<Keyboard>/escape");
+    EXPECT_EQ(SaveGame::Settings()->Quality(), Quality::Low);
+    EXPECT_EQ(Graphics::QualityLevel(), 0);
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST_F(MenusTest, RebindingShootChangesTheKeyboardsBindingAndShowsAfterAReload) {
+    LoadMenu();
+    OpenTab("Keymapping");
+    Press("<Keyboard>/downArrow");
+    Press("<Keyboard>/downArrow");
+    EXPECT_EQ(Get<FormKeybinder>("BindShoot")->Value(), "Space");
+    Press("<Keyboard>/enter");
+    Press("<Keyboard>/escape");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::Settings);
+    Press("<Keyboard>/enter");
+    Press("<Keyboard>/k");
+
+    FormKeybinder::InputActions()->RemoveAllBindingOverrides();
+    LoadMenu();
+    EXPECT_EQ(Get("BindShoot")->Find<Label>("MappingText")->Text(), "K");
+    EXPECT_FALSE(Get<FormKeybinder>("BindShoot")->InputAction()->Bindings()[0].overridePath);
+
+    Click(Get("TabButtonKeymapping"));
+    Press("<Gamepad>/rightShoulder");
+    EXPECT_TRUE(Get("TabButtonMisc")->HasClass("settings__tab--active"));
+}
+
+TEST_F(MenusTest, TheStatisticsRowComesAndGoesWithTheLanguage) {
+    AddAsset("locales/fr.yaml", "{type: Locale, m_Code: fr, m_AllowPseudonymousAnalytics: false}");
+    LoadMenu();
+    OpenTab("Locale");
+    for (const auto& [button, isOffered] : {std::pair("ButtonLangFR", false), std::pair("ButtonLangEN", true)}) {
+        Click(Get("TabButtonLocale"));
+        Click(Get(button));
+        EXPECT_TRUE(Get<ButtonElement>(button)->IsSelected());
+        Click(Get("TabButtonMisc"));
+        EXPECT_EQ(Get<FormCheckbox>("StatisticsToggle")->IsVisible(), isOffered);
+        Press("<Keyboard>/upArrow");
+        EXPECT_EQ(Focused(), isOffered ? "StatisticsToggle" : "ShoeHUDToggle");
+    }
+}
+
+TEST_F(MenusTest, ResetNeedsAYesAndThenStartsTheAdventure) {
+    GameStateCore::RequestSettingGameMode({}, GameMode::Hermes);
+    SaveGame::Stats()->SetTotalShoeCount(5);
+    LoadMenu();
+    OpenTab("Misc");
+    Press("<Keyboard>/e");
+    Press("<Keyboard>/escape");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::Settings);
+    EXPECT_EQ(SaveGame::Stats()->TotalShoeCount(), 5);
+
+    Press("<Keyboard>/e");
+    Press("<Keyboard>/q");
+    EXPECT_EQ(SaveGame::Stats()->TotalShoeCount(), 0);
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::GameScene);
+    EXPECT_EQ(GameStateCore::CurrentGameMode(), GameMode::Adventure);
+    EXPECT_TRUE(LevelData::GetLevelById(LevelState::FIRST_LEVEL_ID)->IsUnlocked());
+}
+
+TEST_F(MenusTest, PausingAgainAtOnceStillLetsTheRunClockGoOn) {
+    SpawnPauseMenu();
+    ApplyState({}, GameState::PauseMenu);
+    ApplyState({}, GameState::GameScene);
+    RunFrames(2);
+    ApplyState({}, GameState::PauseMenu);
+    RunSeconds(1);
+    EXPECT_TRUE(GameModeState::IsPaused());
+    Press("<Keyboard>/escape");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::GameScene);
+    EXPECT_FALSE(GameModeState::IsPaused());
+}
+
+TEST_F(MenusTest, RestartRunIsLockedWhileAReplayWouldBeRefused) {
+    SpawnPauseMenu();
+    LevelState::SetCurrentLevelIndex(24);
+    LevelState::StartLevel(0);
+    ApplyState({}, GameState::PauseMenu);
+    EXPECT_TRUE(Get<ButtonElement>("ButtonRestartRun")->Locked());
+
+    ApplyState({}, GameState::GameScene);
+    RunSeconds(1.1);
+    ApplyState({}, GameState::PauseMenu);
+    RunSeconds(0.2);
+    Press("<Keyboard>/downArrow");
+    Press("<Keyboard>/enter");
+    EXPECT_EQ(LevelState::CurrentLevelIndex(), LevelState::FIRST_LEVEL_ID);
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::GameScene);
+}
+
+TEST_F(MenusTest, LanguageListChoosesOnceAndCopesWithNoLanguages) {
+    ApplyState({}, GameState::HowTo);
+    Spawn("use: ui/screens/LanguageSelect.yaml")->GetComponent<LanguageSelect>()->Open();
+    RunSeconds(0.2);
+    for (const char* key : {"downArrow", "enter", "downArrow", "enter"}) {
+        Press(Format("<Keyboard>/{0}", key));
+    }
+    EXPECT_EQ(LocalizationManager::CurrentLocale()->Code(), "de");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::MainMenu);
+
+    Spawn("components: [ScreenDocument, LanguageSelect]")->GetComponent<LanguageSelect>()->Open();
+    RunSeconds(0.2);
+    Press("<Keyboard>/downArrow");
+}
+
+TEST_F(MenusTest, Shots) {
+    int n = 0;
+    const auto shot = [&] { RunSeconds(0.8); Files::Write(Format("/tmp/uishot{0}.png", n++), EncodePng(*Graphics::Capture())); };
+    LoadMenu();
+    shot();
+    OpenTab("Music");
+    for (const char* tab : {"Music", "Graphics", "Locale", "Misc", "Keymapping"}) {
+        Click(Get(Format("TabButton{0}", tab)));
+        shot();
+    }
+    Press("<Keyboard>/e");
+    shot();
+    Press("<Keyboard>/escape");
+    SpawnPauseMenu();
+    ApplyState({}, GameState::PauseMenu);
+    shot();
+}
+
+} // namespace
+} // namespace Tovemark::Games::Brantlow::UI
