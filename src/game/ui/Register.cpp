@@ -1,6 +1,5 @@
 #include "game/RegisterGameTypes.h"
 #include "game/ui/MenuCameraController.h"
-#include "game/ui/forms/FormKeybinder.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/UIInputManager.h"
 #include "game/ui/UIPhysicsBridge.h"
@@ -9,6 +8,7 @@
 #include "game/ui/controls/ImageButton.h"
 #include "game/ui/forms/FormCheckbox.h"
 #include "game/ui/forms/FormChoice.h"
+#include "game/ui/forms/FormKeybinder.h"
 #include "game/ui/forms/FormSlider.h"
 
 namespace Tovemark::Games {

@@ -1,6 +1,5 @@
 #include "engine/audio/Audio.h"
 #include "engine/os/Application.h"
-#include "engine/os/Files.h"
 #include "engine/render/Graphics.h"
 #include "game/model/GameModeState.h"
 #include "game/save/SaveGameEvents.h"
@@ -110,10 +109,9 @@ TEST_F(MenusTest, RebindingShootChangesTheKeyboardsBindingAndShowsAfterAReload) 
 }
 
 TEST_F(MenusTest, TheStatisticsRowComesAndGoesWithTheLanguage) {
-    AddAsset("locales/fr.yaml", "{type: Locale, m_Code: fr, m_AllowPseudonymousAnalytics: false}");
     LoadMenu();
     OpenTab("Locale");
-    for (const auto& [button, isOffered] : {std::pair("ButtonLangFR", false), std::pair("ButtonLangEN", true)}) {
+    for (const auto& [button, isOffered] : {std::pair("ButtonLangDE", false), std::pair("ButtonLangEN", true)}) {
         Click(Get("TabButtonLocale"));
         Click(Get(button));
         EXPECT_TRUE(Get<ButtonElement>(button)->IsSelected());
@@ -185,24 +183,6 @@ TEST_F(MenusTest, LanguageListChoosesOnceAndCopesWithNoLanguages) {
     Spawn("components: [ScreenDocument, LanguageSelect]")->GetComponent<LanguageSelect>()->Open();
     RunSeconds(0.2);
     Press("<Keyboard>/downArrow");
-}
-
-TEST_F(MenusTest, Shots) {
-    int n = 0;
-    const auto shot = [&] { RunSeconds(0.8); Files::Write(Format("/tmp/uishot{0}.png", n++), EncodePng(*Graphics::Capture())); };
-    LoadMenu();
-    shot();
-    OpenTab("Music");
-    for (const char* tab : {"Music", "Graphics", "Locale", "Misc", "Keymapping"}) {
-        Click(Get(Format("TabButton{0}", tab)));
-        shot();
-    }
-    Press("<Keyboard>/e");
-    shot();
-    Press("<Keyboard>/escape");
-    SpawnPauseMenu();
-    ApplyState({}, GameState::PauseMenu);
-    shot();
 }
 
 } // namespace

@@ -17,8 +17,9 @@ using ControlsTest = GameUiTest;
 using testing::ElementsAre;
 
 TEST_F(ControlsTest, TextButtonAnswersItsFocusOrHotKeyUnlessLockedOrDetached) {
-    Show("<ButtonElement name='a' show-key-only-on-focus='true'/><ButtonElement name='b' show-key-only-on-focus='true'/>"
-         "<ButtonElement name='hot' input-type='Option' is-visible='false'/>");
+    Show(
+        "<ButtonElement name='a' show-key-only-on-focus='true'/><ButtonElement name='b' show-key-only-on-focus='true'/>"
+        "<ButtonElement name='hot' input-type='Option' is-visible='false'/>");
     std::string heard;
     ButtonElement::OnButtonPressed += [&](const Sender& sender, InputType) { heard += sender.As<Element>()->Name(); };
 
@@ -108,7 +109,9 @@ TEST_F(ControlsTest, OnlyTheFocusedRowTakesKeysAndEachChangeIsRaisedOnce) {
     Show("<FormCheckbox name='box'/><FormChoice name='choice' option0='Settings_Low' option1='Settings_High'/>"
          "<FormSelect name='select' enum-type='WindowResolution'/><FormSlider name='slider'/>");
     std::vector<std::string> heard;
-    const auto note = [&](const Sender& row, auto value) { heard.push_back(Format("{0} {1}", row.As<Element>()->Name(), value)); };
+    const auto note = [&](const Sender& row, auto value) {
+        heard.push_back(Format("{0} {1}", row.As<Element>()->Name(), value));
+    };
     Get<FormCheckbox>("box")->OnChange += note;
     Get<FormChoice>("choice")->OnChange += note;
     Get<FormSelect>("select")->OnChange += note;

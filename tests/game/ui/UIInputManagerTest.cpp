@@ -1,6 +1,6 @@
+#include "game/ui/UIInputManager.h"
 #include "game/model/LevelState.h"
 #include "game/ui/GameUiTest.h"
-#include "game/ui/UIInputManager.h"
 
 namespace Tovemark::Games::Brantlow::UI {
 namespace {

@@ -6,7 +6,8 @@
 namespace Tovemark::Games::Brantlow::UI {
 
 void BindKeyDialog::OnActivate() {
-    m_whileActive.Add(m_root->Find<ButtonElement>("Cancel"), &ButtonBase::OnPress, Bind(this, &BindKeyDialog::OnCancel));
+    m_whileActive.Add(m_root->Find<ButtonElement>("Cancel"), &ButtonBase::OnPress,
+                      Bind(this, &BindKeyDialog::OnCancel));
 }
 
 bool BindKeyDialog::Open(InputAction& action, std::size_t bindingIndex, CloseAction onClose) {

@@ -7,7 +7,8 @@ namespace Tovemark::Games::Brantlow::UI {
 
 void ResetGameDialog::OnActivate() {
     m_whileActive.Add(m_root->Find<ButtonElement>("No"), &ButtonBase::OnPress, Bind(this, &ResetGameDialog::OnCancel));
-    m_whileActive.Add(m_root->Find<ButtonElement>("Yes"), &ButtonBase::OnPress, Bind(this, &ResetGameDialog::OnConfirm));
+    m_whileActive.Add(m_root->Find<ButtonElement>("Yes"), &ButtonBase::OnPress,
+                      Bind(this, &ResetGameDialog::OnConfirm));
 }
 
 void ResetGameDialog::Answer(bool yes) {

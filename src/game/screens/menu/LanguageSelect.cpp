@@ -26,7 +26,8 @@ void LanguageSelect::OnCreate() {
 
 void LanguageSelect::OnActivate() {
     m_whileActive.Add(UIInputManager::OnNavigate2D, Bind(this, &LanguageSelect::OnNavigate2D));
-    m_whileActive.Add(m_root->Find<ButtonElement>("BackButton"), &ButtonBase::OnPress, Bind(this, &LanguageSelect::OnBack));
+    m_whileActive.Add(m_root->Find<ButtonElement>("BackButton"), &ButtonBase::OnPress,
+                      Bind(this, &LanguageSelect::OnBack));
     m_whileActive.Add(ButtonElement::OnButtonPressed, Bind(this, &LanguageSelect::OnButtonPressed));
 }
 

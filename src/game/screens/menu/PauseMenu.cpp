@@ -43,7 +43,8 @@ void PauseMenu::OnCreate() {
 void PauseMenu::OnActivate() {
     m_whileActive.Add(UIInputManager::OnNavigate2D, Bind(this, &PauseMenu::OnNavigate2D));
     m_whileActive.Add(m_continueButton, &ButtonBase::OnPress, Bind(this, &PauseMenu::Continue));
-    m_whileActive.Add(m_root->Find<ImageButton>("ResumeButton"), &ButtonBase::OnPress, Bind(this, &PauseMenu::Continue));
+    m_whileActive.Add(m_root->Find<ImageButton>("ResumeButton"), &ButtonBase::OnPress,
+                      Bind(this, &PauseMenu::Continue));
     m_whileActive.Add(m_restartRunButton, &ButtonBase::OnPress, Bind(this, &PauseMenu::RestartRun));
     m_whileActive.Add(m_mapButton, &ButtonBase::OnPress, Bind(this, &PauseMenu::BackToMap));
     m_whileActive.Add(m_menuButton, &ButtonBase::OnPress, Bind(this, &PauseMenu::BackToMenu));

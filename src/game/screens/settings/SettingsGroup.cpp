@@ -32,7 +32,8 @@ void SettingsGroup::Describe(Type<SettingsGroup>& type) {
 
 template <class T> SettingsGroup::Tab SettingsGroup::MakeTab(std::string_view name) {
     const Ref<Element> header = m_root->Find(Format("TabButton{0}", name));
-    header->RegisterCallback<ClickEvent>(Bind(this, [this, index = static_cast<int>(m_tabs.size())] { ClickTab(index); }));
+    header->RegisterCallback<ClickEvent>(
+        Bind(this, [this, index = static_cast<int>(m_tabs.size())] { ClickTab(index); }));
     return {header, std::make_unique<T>(*this, *m_root->Find(Format("Tab{0}", name)))};
 }
 

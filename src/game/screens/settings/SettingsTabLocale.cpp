@@ -44,7 +44,8 @@ void SettingsTabLocale::UpdateSelection() {
 }
 
 void SettingsTabLocale::UpdateStatistics() {
-    if (const Ref<Locale> locale = LocalizationManager::CurrentLocale(); locale && !locale->AllowPseudonymousAnalytics()) {
+    if (const Ref<Locale> locale = LocalizationManager::CurrentLocale();
+        locale && !locale->AllowPseudonymousAnalytics()) {
         Analytics::AnalyticsManager::Disable(true);
     }
 }

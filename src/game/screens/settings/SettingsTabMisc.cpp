@@ -43,7 +43,8 @@ void SettingsTabMisc::OnActivate() {
     OnToggle(m_shoeHUDToggle, &SettingsData::SetShoeHUDEnabled);
     // The announcement of the changed setting is what switches analytics.
     OnToggle(m_statisticsToggle, &SettingsData::SetStatisticsEnabled);
-    m_whileActive.Add(SaveGameEvents::OnUpdatedSettings, BindIgnoringArguments(this, &SettingsTabMisc::UpdateControlList));
+    m_whileActive.Add(SaveGameEvents::OnUpdatedSettings,
+                      BindIgnoringArguments(this, &SettingsTabMisc::UpdateControlList));
 }
 
 void SettingsTabMisc::OnToggle(const Ref<FormCheckbox>& toggle, void (SettingsData::*store)(bool)) {

@@ -30,8 +30,9 @@ SettingsTabMusic::SettingsTabMusic(SettingsGroup& parent, Element& root) : Setti
 void SettingsTabMusic::OnActivate() {
     SettingsTab::OnActivate();
     for (Channel& channel : m_channels) {
-        m_whileActive.Add(channel.slider, &FormSlider::OnChange,
-                          Bind(this, [this, &channel](const Sender&, float position) { OnVolumeChanged(channel, position); }));
+        m_whileActive.Add(
+            channel.slider, &FormSlider::OnChange,
+            Bind(this, [this, &channel](const Sender&, float position) { OnVolumeChanged(channel, position); }));
     }
 }
 

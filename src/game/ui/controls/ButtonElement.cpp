@@ -55,7 +55,8 @@ void ButtonElement::OnInit() {
 }
 
 void ButtonElement::OnAttach() {
-    m_whileAttached.Add(LocalizationManager::OnLocaleChanged, BindIgnoringArguments(this, &ButtonElement::UpdateLocale));
+    m_whileAttached.Add(LocalizationManager::OnLocaleChanged,
+                        BindIgnoringArguments(this, &ButtonElement::UpdateLocale));
     ButtonBase::OnAttach();
     UpdateLocale();
 }

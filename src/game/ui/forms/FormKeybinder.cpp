@@ -8,8 +8,8 @@ namespace Tovemark::Games::Brantlow::UI {
 namespace {
 
 std::size_t FirstKeyboardBinding(const InputAction& action) {
-    const auto found = std::ranges::find_if(action.Bindings(),
-                                            [](const InputBinding& each) { return each.path.starts_with("<Keyboard>"); });
+    const auto found = std::ranges::find_if(
+        action.Bindings(), [](const InputBinding& each) { return each.path.starts_with("<Keyboard>"); });
     return found == action.Bindings().end() ? 0 : found - action.Bindings().begin();
 }
 
@@ -60,7 +60,8 @@ void FormKeybinder::UpdateActionInfo() {
 
 void FormKeybinder::OnSubmit() {
     if (!SettingsTabKeymapping::IsBlocked() && IsFocused() && InputBinding()) {
-        SettingsGroup::BindKeyDialog()->Open(*m_inputAction, m_bindingIndex, Bind(this, &FormKeybinder::OnValueChanged));
+        SettingsGroup::BindKeyDialog()->Open(*m_inputAction, m_bindingIndex,
+                                             Bind(this, &FormKeybinder::OnValueChanged));
     }
 }
 
