@@ -32,6 +32,13 @@ void TriggerEventArgs::SetByCollider(bool isGoal, int goalIndex, int goalTextInd
     SetContact(body ? body->sceneObject() : collider.sceneObject()->Root().Get(), collider.WorldBounds().center);
 }
 
+Ref<Projectile> TriggerEventArgs::ArmedShoe(ShoeFilter filter) const {
+    const Ref<Projectile> shoe = m_sourceObject.As<Projectile>();
+    const bool counts = shoe && CompareTag("Shoe") && shoe->IsArmed() &&
+                        (filter == ShoeFilter::None || Contains(filter, shoe->ShoeType()));
+    return counts ? shoe : nullptr;
+}
+
 Ref<Projectile> TriggerEventArgs::TryGetProjectile(const SceneObject* object) {
     if (!object) {
         return nullptr;

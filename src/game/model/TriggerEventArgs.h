@@ -34,6 +34,8 @@ public:
     void SetCollisionPoint(Vec3 point) { m_collisionPoint = point; }
 
     bool CompareTag(std::string_view tag) const { return SourceObject() && SourceObject()->CompareTag(tag); }
+    /// The source, when that is an armed shoe of a kind that the filter admits; None admits all.
+    Ref<Projectile> ArmedShoe(ShoeFilter filter) const;
     /// Looks on the object, below it, then above it.
     static Ref<Projectile> TryGetProjectile(const SceneObject* object);
     std::string ToString() const;

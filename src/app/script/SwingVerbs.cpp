@@ -1,0 +1,94 @@
+#include "app/script/ScriptedDevices.h"
+#include "app/script/Verbs.h"
+#include "engine/scene/Scenes.h"
+#include "game/gameplay/player/SwingLogic.h"
+#include "game/model/GameStateCore.h"
+#include "game/platform/input/ControllerManager.h"
+
+namespace Tovemark::App {
+namespace {
+
+/// The seat as a player sees it.
+class Swing {
+public:
+    /// From hanging straight down, positive towards the level.
+    float Angle() const {
+        const Vec3 forward = m_seat->transform()->Forward();
+        return glm::degrees(std::atan2(forward.y, forward.x));
+    }
+    bool IsGoingForward() const { return m_seat->GetComponent<Rigidbody>()->AngularVelocity().z >= 0; }
+
+private:
+    Ref<SwingLogic> m_seat = Scenes::FindFirst<SwingLogic>();
+};
+
+/// On the keyboard, unless the script last used a gamepad.
+struct Controls {
+    bool isGamepad = ToInputDeviceType(ControllerManager::InputMode()) == InputDeviceType::Gamepad;
+    const char* forward = isGamepad ? "<Gamepad>/dpad/right" : "<Keyboard>/d";
+    const char* back = isGamepad ? "<Gamepad>/dpad/left" : "<Keyboard>/a";
+    const char* shoot = isGamepad ? "<Gamepad>/buttonSouth" : "<Keyboard>/space";
+};
+
+/// Leans with the swing's motion until `isDone`.
+Routine Rock(const ScriptStep& step, std::function<bool(const Swing&)> isDone, float timeout) {
+    const Swing swing;
+    const Controls controls;
+    const auto lean = [&] {
+        const bool done = isDone(swing);
+        ScriptedDevices::Hold(controls.forward, !done && swing.IsGoingForward());
+        ScriptedDevices::Hold(controls.back, !done && !swing.IsGoingForward());
+        return done;
+    };
+    co_await step.Until(lean, timeout, [&] { return Format("the swing is at {0:F0} degrees", swing.Angle()); });
+}
+
+/// "pump 70" rocks until the swing is that far out; "pump for 20" for that many seconds.
+Routine Pump(const ScriptStep& step) {
+    if (step.Word(0) == "for") {
+        const double end = Time::RealTime() + step.Number(1);
+        return Rock(step, [end](const Swing&) { return Time::RealTime() >= end; }, step.Number(1) + 1);
+    }
+    return Rock(step, [angle = step.Number(0)](const Swing& swing) { return std::abs(swing.Angle()) >= angle; },
+                ScriptStep::DEFAULT_TIMEOUT);
+}
+
+Routine Shoot(const ScriptStep& step) {
+    const Swing swing;
+    const Controls controls;
+    const float release = step.Number(0);
+    float angle = swing.Angle();
+    const auto hasPassed = [&] {
+        const float before = std::exchange(angle, swing.Angle());
+        return before < release && angle >= release && swing.IsGoingForward();
+    };
+    co_await step.Until(hasPassed, ScriptStep::DEFAULT_TIMEOUT, [] { return "the swing does not get that far"; });
+    ScriptedDevices::Hold(controls.shoot, true);
+    co_await Yield::NextFrame;
+    ScriptedDevices::Hold(controls.shoot, false);
+    co_await Yield::NextFrame;
+}
+
+Routine UntilState(const ScriptStep& step) {
+    const std::optional<GameState> state = ParseEnum<GameState>(step.Word(0));
+    if (!state) {
+        step.Fail("there is no such state");
+    }
+    return step.Until([state] { return GameStateCore::CurrentState() == state; },
+                      step.Number(1, ScriptStep::DEFAULT_TIMEOUT),
+                      [] { return "the state is " + EnumName(GameStateCore::CurrentState()); });
+}
+
+/// "until object Wreck" waits for an active object of that name.
+Routine UntilObject(const ScriptStep& step) {
+    return step.Until([&step] { return Scenes::FindByName(step.Word(0)) != nullptr; },
+                      step.Number(1, ScriptStep::DEFAULT_TIMEOUT), [] { return "there is none"; });
+}
+
+} // namespace
+
+void AddSwingVerbs(ScriptVerbs& verbs) {
+    verbs.insert({{"pump", Pump}, {"shoot", Shoot}, {"until state", UntilState}, {"until object", UntilObject}});
+}
+
+} // namespace Tovemark::App
