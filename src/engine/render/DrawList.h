@@ -20,8 +20,8 @@ struct Quad {
     Vec2 uvMin{0};
     Vec2 uvMax{1};
     Color color = Color::White();
-    /// The texture has one channel, which is its alpha.
-    bool isMask = false;
+    /// Above 0, the texture is a distance field whose outline lies at this value.
+    float fieldEdge = 0;
     /// The corners are not in the world but on the screen, whose height is -1 to 1 about its centre. Then z only sorts.
     bool onScreen = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/gpu/Gpu.h"
 #include "engine/render/passes/InkPass.h"
 #include "engine/render/passes/PicturePass.h"
+#include "engine/render/text/TextRenderer.h"
 #include "engine/scene/Frame.h"
 
 namespace Tovemark::Engine {
@@ -141,7 +142,7 @@ std::unique_ptr<Texture> Graphics::Capture() {
 void InstallRendering() {
     Assets::RegisterFileType<Texture>(".png");
     Types::Register<VectorImage, Mesh, Material, Camera, MeshRenderer, MeshFilter, SpriteRenderer, LineRenderer,
-                    DecalProjector, ParticleSystem>();
+                    DecalProjector, ParticleSystem, TextRenderer>();
     Frame::On(Phase::Input) += [] { s_instanced.clear(); };
     Frame::On(Phase::Draw) += &DrawAndPresent;
 }

@@ -48,14 +48,15 @@ constexpr auto QUAD_FRAGMENT = R"(
 uniform sampler2D picture;
 uniform sampler2D depth;
 uniform vec2 pixel;
-uniform bool isMask;
+uniform float fieldEdge;
 in vec2 uv;
 flat in vec4 color;
 out vec4 outColor;
 void main() {
     vec4 texel = texture(picture, uv);
     float nearest = gl_FragCoord.z - fwidth(gl_FragCoord.z);
-    outColor = (isMask ? texel.rrrr : texel) * color * step(nearest, texture(depth, gl_FragCoord.xy * pixel).r);
+    float inside = clamp((texel.r - fieldEdge) / max(fwidth(texel.r), 1e-4) + 0.5, 0.0, 1.0);
+    outColor = (fieldEdge > 0.0 ? vec4(inside) : texel) * color * step(nearest, texture(depth, gl_FragCoord.xy * pixel).r);
 })";
 
 Vec4 Premultiplied(Color color) {
@@ -128,9 +129,9 @@ void PicturePass::DrawQuads(const DrawList& list, const GpuTexture& depth) {
     Begin(m_quadShader, depth);
     const std::vector<Quad>& quads = list.Quads();
     for (std::size_t first = 0, end = 1; end <= quads.size(); ++end) {
-        if (end == quads.size() || quads[end].texture != quads[first].texture) {
+        if (end == quads.size() || quads[end].texture != quads[first].texture || quads[end].fieldEdge != quads[first].fieldEdge) {
             m_quadShader.Set("picture", *quads[first].texture);
-            m_quadShader.Set("isMask", quads[first].isMask ? 1 : 0);
+            m_quadShader.Set("fieldEdge", quads[first].fieldEdge);
             m_quads.Draw(first * QUAD_INDICES.size(), (end - first) * QUAD_INDICES.size());
             first = end;
         }
