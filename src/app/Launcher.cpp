@@ -43,6 +43,10 @@ void StartEngine(const Options& options) {
     for (const auto& [key, value] : options.settings) {
         Config::Set(key, value);
     }
+    if (options.level) {
+        Config::Set("scenes.start", "DevPlay");
+        Config::Set("dev.level", std::to_string(*options.level));
+    }
     if (options.scene) {
         Config::Set("scenes.start", *options.scene);
     }

@@ -9,6 +9,10 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterModelTypes();
     RegisterContentTypes();
+    RegisterFeedbackTypes();
+    RegisterRiderTypes();
+    RegisterGameplayTypes();
+    RegisterScriptingTypes();
     RegisterUiTypes();
     RegisterMenuTypes();
     RegisterAnalyticsTypes();

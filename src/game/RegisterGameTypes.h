@@ -17,5 +17,9 @@ void RegisterModelTypes();
 void RegisterUiTypes();
 void RegisterMenuTypes();
 void RegisterContentTypes();
+void RegisterFeedbackTypes();
+void RegisterRiderTypes();
+void RegisterGameplayTypes();
+void RegisterScriptingTypes();
 
 } // namespace Tovemark::Games

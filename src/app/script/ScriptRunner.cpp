@@ -28,6 +28,7 @@ std::vector<std::string> WordsOf(std::string_view line) {
 
 ScriptRunner::ScriptRunner(const std::filesystem::path& file) {
     AddFlowVerbs(m_verbs);
+    AddSwingVerbs(m_verbs);
     AddUiVerbs(m_verbs);
     AddInputVerbs(m_verbs);
     AddSoundVerbs(m_verbs);

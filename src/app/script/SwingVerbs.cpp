@@ -1,5 +1,6 @@
 #include "app/script/ScriptedDevices.h"
 #include "app/script/Verbs.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/gameplay/player/SwingLogic.h"
 #include "game/model/GameStateCore.h"
@@ -47,10 +48,12 @@ Routine Rock(const ScriptStep& step, std::function<bool(const Swing&)> isDone, f
 Routine Pump(const ScriptStep& step) {
     if (step.Word(0) == "for") {
         const double end = Time::RealTime() + step.Number(1);
-        return Rock(step, [end](const Swing&) { return Time::RealTime() >= end; }, step.Number(1) + 1);
+        return Rock(
+            step, [end](const Swing&) { return Time::RealTime() >= end; }, step.Number(1) + 1);
     }
-    return Rock(step, [angle = step.Number(0)](const Swing& swing) { return std::abs(swing.Angle()) >= angle; },
-                ScriptStep::DEFAULT_TIMEOUT);
+    return Rock(
+        step, [angle = step.Number(0)](const Swing& swing) { return std::abs(swing.Angle()) >= angle; },
+        ScriptStep::DEFAULT_TIMEOUT);
 }
 
 Routine Shoot(const ScriptStep& step) {

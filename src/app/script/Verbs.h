@@ -9,6 +9,7 @@ void AddFlowVerbs(ScriptVerbs& verbs);
 void AddInputVerbs(ScriptVerbs& verbs);
 void AddSoundVerbs(ScriptVerbs& verbs);
 void AddPictureVerbs(ScriptVerbs& verbs);
+void AddSwingVerbs(ScriptVerbs& verbs);
 void AddUiVerbs(ScriptVerbs& verbs);
 
 } // namespace Tovemark::App

@@ -8,7 +8,9 @@ namespace Tovemark::Games::Brantlow::Game {
 class GameCondition : public GameAction {
 public:
     static void Describe(Type<GameCondition>& type) {
-        type.Base<GameAction>().Field("m_OnSuccess", &GameCondition::m_OnSuccess).Field("m_OnFail", &GameCondition::m_OnFail);
+        type.Base<GameAction>()
+            .Field("m_OnSuccess", &GameCondition::m_OnSuccess)
+            .Field("m_OnFail", &GameCondition::m_OnFail);
     }
 
     virtual void InvokeOnSuccess(const TriggerEventArgs& args) { Invoke(m_OnSuccess, args); }

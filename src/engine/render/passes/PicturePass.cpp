@@ -129,7 +129,8 @@ void PicturePass::DrawQuads(const DrawList& list, const GpuTexture& depth) {
     Begin(m_quadShader, depth);
     const std::vector<Quad>& quads = list.Quads();
     for (std::size_t first = 0, end = 1; end <= quads.size(); ++end) {
-        if (end == quads.size() || quads[end].texture != quads[first].texture || quads[end].fieldEdge != quads[first].fieldEdge) {
+        if (end == quads.size() || quads[end].texture != quads[first].texture ||
+            quads[end].fieldEdge != quads[first].fieldEdge) {
             m_quadShader.Set("picture", *quads[first].texture);
             m_quadShader.Set("fieldEdge", quads[first].fieldEdge);
             m_quads.Draw(first * QUAD_INDICES.size(), (end - first) * QUAD_INDICES.size());

@@ -15,9 +15,9 @@ namespace {
 
 void ApplySavedSettings() {
     const auto settings = SaveGame::Settings();
-    AudioManager::SetGlobalParameter("MasterVolume", settings->MasterVolume());
-    AudioManager::SetGlobalParameter("MusicVolume", settings->MusicVolume());
-    AudioManager::SetGlobalParameter("SoundVolume", settings->SoundVolume());
+    AudioManager::Instance()->SetGlobalParameter("MasterVolume", settings->MasterVolume());
+    AudioManager::Instance()->SetGlobalParameter("MusicVolume", settings->MusicVolume());
+    AudioManager::Instance()->SetGlobalParameter("SoundVolume", settings->SoundVolume());
     SettingsHelper::ApplyGraphicSettings();
 }
 

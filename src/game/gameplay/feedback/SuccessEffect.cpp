@@ -4,9 +4,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/gameplay/LevelManager.h"
 #include "game/gameplay/audio/AudioEvents.h"
 #include "game/gameplay/audio/AudioManager.h"
+#include "game/gameplay/flow/LevelManager.h"
 #include "game/model/GameModeState.h"
 #include "game/model/LevelState.h"
 #include "game/model/definitions/LevelDefinition.h"
@@ -72,7 +72,7 @@ void SuccessEffect::UpdateEffectMode() {
 
 void SuccessEffect::RunGoalEffect(std::optional<Vec3> shoeCollisionPoint, int goalIndex, int textIndex) {
     const Vec3 point = shoeCollisionPoint.value_or(Vec3(0));
-    AudioManager::PlayOneShot(AudioEvents::SuccessJingle, point);
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->SuccessJingle(), point);
     Instance()->StartRoutine(Instance()->Goal(point, goalIndex, textIndex));
 }
 

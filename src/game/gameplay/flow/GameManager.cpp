@@ -1,6 +1,7 @@
 #include "game/gameplay/flow/GameManager.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
 #include "engine/os/Application.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/audio/AudioManager.h"
@@ -158,7 +159,7 @@ void GameManager::Enter(GameState state) {
             m_music.PlayOut();
         }
         break;
-    case GameState::Attraction: AudioManager::StopEventInstance(); break;
+    case GameState::Attraction: AudioManager::Instance()->StopEventInstance(); break;
     default: break;
     }
 }
@@ -185,7 +186,7 @@ Routine GameManager::LoadScene(std::string name) {
     SuccessEffect::StopSlowMotion();
     GameModeState::Resume(true);
     co_await load;
-    AudioManager::Reset3DAttributes(AudioManager::GetCurrentInstance());
+    AudioManager::Instance()->Reset3DAttributes(AudioManager::Instance()->GetCurrentInstance());
 }
 
 } // namespace Tovemark::Games::Brantlow::Game

@@ -1,7 +1,7 @@
 #include "game/gameplay/flow/LevelManager.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/audio/AudioEmitter.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Instantiation.h"
 #include "game/content/DevScene.h"
@@ -121,8 +121,8 @@ void LevelManager::OnCancel(const Sender&, CallbackContext context) {
     const Ref<SuccessEffect> celebration = SuccessEffect::Instance();
     if (context.phase == InputActionPhase::Started && !m_isSpawning && GameManager::State() == GameState::GameScene &&
         !celebration->isSuccessful && !celebration->IsRunning()) {
-        UI::UIInputManager::Instance()->Rumble();
-        AudioManager::PlayOneShot(AudioEvents::UIClick, transform()->Position());
+        UI::UIInputManager::Rumble();
+        AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->UIClick(), transform()->Position());
         ReloadLevel();
     }
 }
@@ -191,13 +191,13 @@ void LevelManager::FlyIn(const LevelDefinition& level) {
     Tween::Move(root, Axis::RIGHT * level.Distance(), FLY_IN_TIME)
         .SetEase(Ease::InOutQuart)
         .OnComplete(Bind(this, &LevelManager::CompleteLevelLoad));
-    AudioManager::PlayOneShot(AudioEvents::Woosh, root->Position());
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->Woosh(), root->Position());
 }
 
 void LevelManager::Land() {
     Tween::PunchScale(m_level->transform(), {0.15f, -0.2f, 0.15f}, 0.4f, 10, 0.7f);
     CameraShake::GoalShake();
-    AudioManager::PlayOneShot(AudioEvents::ShoeImpactHard, m_level->transform()->Position());
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->ShoeImpactHard(), m_level->transform()->Position());
     CompleteLevelLoad();
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr float DOOR_TIME = 0.5f;
 
 void SetOnCurrent(const char* parameter, float value) {
-    AudioManager::ChangeParameter(AudioManager::GetCurrentInstance(), parameter, value);
+    AudioManager::Instance()->ChangeParameter(AudioManager::Instance()->GetCurrentInstance(), parameter, value);
 }
 
 } // namespace
@@ -17,7 +17,7 @@ void MenuMusic::PlayMainMenu() {
     EnsurePlaying();
     SetOnCurrent("MAIN_MOOD", 0);
     SetOnCurrent("SECTION", 2);
-    AudioManager::TweenParameter(m_musicEventInstance, "DOOR", 1, DOOR_TIME);
+    AudioManager::Instance()->TweenParameter(m_musicEventInstance, "DOOR", 1, DOOR_TIME);
 }
 
 void MenuMusic::PlayLevelSelect() {
@@ -28,18 +28,18 @@ void MenuMusic::PlayLevelSelect() {
 
 void MenuMusic::Muffle() {
     EnsurePlaying();
-    AudioManager::TweenParameter(m_musicEventInstance, "DOOR", 0.3f, DOOR_TIME);
+    AudioManager::Instance()->TweenParameter(m_musicEventInstance, "DOOR", 0.3f, DOOR_TIME);
 }
 
 void MenuMusic::PlayOut() {
     EnsurePlaying();
     SetOnCurrent("END_LOOP", 1);
-    AudioManager::StopEventInstanceAfterSceneLoad();
+    AudioManager::Instance()->StopEventInstanceAfterSceneLoad();
 }
 
 void MenuMusic::EnsurePlaying() {
-    if (!AudioManager::IsPlaying(m_musicEventInstance)) {
-        m_musicEventInstance = AudioManager::CreateInstance(AudioEvents::Main);
+    if (!AudioManager::Instance()->IsPlaying(m_musicEventInstance)) {
+        m_musicEventInstance = AudioManager::Instance()->CreateInstance(AudioEvents::Instance()->Main());
         m_musicEventInstance.Start();
     }
 }

@@ -108,9 +108,9 @@ Routine ScoreManager::SuccessRoutine() {
     ShoeManager::Instance()->ResetZiza();
     m_isSucceeding = false;
     if (!ShouldSkipLevels(mode) && AchievementManager::Exists()) {
-        AchievementManager::Instance()->CheckLevelSuccessAchievementsDelayed(
-            level->Id(), LevelState::NextLevelIndex(), LevelState::ShoeCountUsed(), HasInfiniteShoes(mode),
-            m_ShowScoreDelay);
+        AchievementManager::Instance()->CheckLevelSuccessAchievementsDelayed(level->Id(), LevelState::NextLevelIndex(),
+                                                                             LevelState::ShoeCountUsed(),
+                                                                             HasInfiniteShoes(mode), m_ShowScoreDelay);
     }
 }
 
@@ -118,13 +118,13 @@ Routine ScoreManager::FailRoutine() {
     constexpr float STOMP_HEIGHT = 27;
     constexpr float LIFTED_HEIGHT = 55;
     m_isFailing = true;
-    AudioManager::PlayOneShot(AudioEvents::LoseJingle, transform()->Position());
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->LoseJingle(), transform()->Position());
     co_await Yield::WaitSeconds(0.6f);
 
     m_StompShoe->SetActive(true);
     co_await MoveAlong(m_StompShoe->transform(), 1, STOMP_HEIGHT, 0.6f, Ease::InExpo);
     CameraShake::GoalShake();
-    AudioManager::PlayOneShot(AudioEvents::Stomp, transform()->Position());
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->Stomp(), transform()->Position());
     OnFail.Invoke();
     LevelManager::Instance()->DespawnLevel();
     co_await Yield::WaitSeconds(0.4f);

@@ -12,8 +12,12 @@ class UnfreezeAfterLevelSpawn : public SuperBehaviour {
             GetComponent<Rigidbody>()->SetIsKinematic(true);
         }
     }
-    void OnActivate() override { LevelManager::OnLevelFinishedLoading += Bind(this, &UnfreezeAfterLevelSpawn::Unfreeze); }
-    void OnDeactivate() override { LevelManager::OnLevelFinishedLoading -= Bind(this, &UnfreezeAfterLevelSpawn::Unfreeze); }
+    void OnActivate() override {
+        LevelManager::OnLevelFinishedLoading += Bind(this, &UnfreezeAfterLevelSpawn::Unfreeze);
+    }
+    void OnDeactivate() override {
+        LevelManager::OnLevelFinishedLoading -= Bind(this, &UnfreezeAfterLevelSpawn::Unfreeze);
+    }
 
     void Unfreeze() {
         if (Enabled()) {

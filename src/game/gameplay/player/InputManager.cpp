@@ -1,5 +1,6 @@
 #include "game/gameplay/player/InputManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/gameplay/audio/AudioEvents.h"
 #include "game/gameplay/flow/GameManager.h"
@@ -89,7 +90,7 @@ void InputManager::RelayPause(const CallbackContext& context) {
     OnPause.Invoke(this, context);
     if (GameManager::CanOpenPauseMenu() && !IsBlocked()) {
         GameStateCore::RequestSettingState(this, GameState::PauseMenu);
-        AudioManager::PlayOneShot(AudioEvents::UIClick, transform()->Position());
+        AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->UIClick(), transform()->Position());
     }
 }
 

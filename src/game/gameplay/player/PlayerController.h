@@ -8,7 +8,8 @@
 
 namespace Tovemark::Games::Brantlow::Game {
 
-/// Swaps its child "Swing" for the picture on its child "GameOver" when the giant shoe lands, and back when play resumes.
+/// Swaps its child "Swing" for the picture on its child "GameOver" when the giant shoe lands, and back when play
+/// resumes.
 class PlayerController : public SuperBehaviour {
 public:
     void Fail();

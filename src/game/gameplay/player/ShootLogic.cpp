@@ -32,7 +32,7 @@ void ShootLogic::Shoot() {
         LevelState::ShoeCountWorn() <= 0) {
         return;
     }
-    AudioManager::PlayOneShot(AudioEvents::ShoeShoot, m_ShoeSpawn->Position());
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->ShoeShoot(), m_ShoeSpawn->Position());
     const Ref<ShoeBehaviour> shoe = shoes->SpawnShoe(m_ShoeSpawn->Position());
     Ref<Rigidbody> body = shoe->GetComponent<Rigidbody>();
     if (!body) {
@@ -104,7 +104,7 @@ Routine ShootLogic::PushZiza() {
 }
 
 void ShootLogic::ThrowZiza(const SceneObject& stuntDouble, int impulse, float lifetime) {
-    AudioManager::PlayOneShot(AudioEvents::Confetti, transform()->Position());
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->Confetti(), transform()->Position());
     SeatZiza(false);
     const Ref<SceneObject> ziza = Instantiate(stuntDouble, nullptr, Pose{m_ZizaSpawn->Position()});
     ziza->GetComponentInChildren<Rigidbody>()->AddImpulse(transform()->Forward() * static_cast<float>(impulse));

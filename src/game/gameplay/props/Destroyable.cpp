@@ -88,7 +88,8 @@ void Destroyable::ExecuteRigidbody() {
 
 void Destroyable::ExecuteImpulse() {
     if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) {
-        Push{m_impulseForce, m_impulseTorque, m_impulseEnableSpread, m_impulseSpread, m_impulseActionMode}.ApplyTo(*body);
+        Push{m_impulseForce, m_impulseTorque, m_impulseEnableSpread, m_impulseSpread, m_impulseActionMode}.ApplyTo(
+            *body);
     }
 }
 
@@ -106,9 +107,9 @@ void Destroyable::ExecuteParticlesPooled() {
 
 void Destroyable::ExecuteSound() {
     if (m_soundAttachToSceneObject) {
-        AudioManager::PlayOneShot(m_soundEvent, sceneObject());
+        AudioManager::Instance()->PlayOneShot(m_soundEvent, sceneObject());
     } else {
-        AudioManager::PlayOneShot(m_soundEvent, transform()->Position());
+        AudioManager::Instance()->PlayOneShot(m_soundEvent, transform()->Position());
     }
 }
 

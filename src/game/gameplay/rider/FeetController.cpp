@@ -76,7 +76,8 @@ Ref<SceneObject> FeetController::UpdateFoot(const Transform& foot, ShoeType type
     if (type == ShoeType::None) {
         return {};
     }
-    const Ref<SceneObject> model = Instantiate(*ShoeStore::Instance()->ShoeFootTemplates().At(type), foot.sceneObject());
+    const Ref<SceneObject> model =
+        Instantiate(*ShoeStore::Instance()->ShoeFootTemplates().At(type), foot.sceneObject());
     model->transform()->SetLocalPosition(Vec3(0));
     model->transform()->SetLocalRotation(NO_ROTATION);
     model->transform()->SetLocalScale(scale);

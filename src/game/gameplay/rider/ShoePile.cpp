@@ -110,7 +110,8 @@ Routine ShoePile::AnimateCount(int count, float duration) {
     const int start = m_count;
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::Delta();
-        const auto now = static_cast<int>(static_cast<float>(start) + static_cast<float>(count - start) * Clamp01(elapsed / duration));
+        const auto now = static_cast<int>(static_cast<float>(start) +
+                                          static_cast<float>(count - start) * Clamp01(elapsed / duration));
         if (const int before = std::exchange(m_count, now); before != now) {
             PuffAt(std::min(before, now), std::max(before, now));
             UpdateCount();
@@ -123,7 +124,8 @@ Routine ShoePile::AnimateCount(int count, float duration) {
 }
 
 void ShoePile::PuffAt(int firstSlot, int endSlot) const {
-    for (int i = std::max(firstSlot, 0); i < std::min<int>(endSlot, std::ssize(m_shoeSlots)) && ParticleStore::Exists(); ++i) {
+    for (int i = std::max(firstSlot, 0); i < std::min<int>(endSlot, std::ssize(m_shoeSlots)) && ParticleStore::Exists();
+         ++i) {
         const Transform& slot = *m_shoeSlots[i];
         ParticleStore::Instance()->PlayParticle(PUFF_EFFECT, slot.Position(), {}, {}, nullptr, slot.EulerAngles());
     }

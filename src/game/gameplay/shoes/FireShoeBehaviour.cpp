@@ -30,7 +30,7 @@ void FireShoeBehaviour::Boost() {
     }
     body->AddImpulse(Normalized(body->LinearVelocity()) * m_boostSpeed);
     Rumble::Basic();
-    AudioManager::PlayOneShot(AudioEvents::FireShoeBoost, sceneObject());
+    AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->FireShoeBoost(), sceneObject());
     if (m_boostEffect) {
         m_boostEffect->Play();
     }

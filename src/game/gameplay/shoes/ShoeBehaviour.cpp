@@ -30,12 +30,13 @@ float SlightlyEitherWay() {
 
 EventReference SoundOfSurface(const SceneObject& surface) {
     if (surface.CompareTag("Hard")) {
-        return AudioEvents::ShoeImpactHard;
+        return AudioEvents::Instance()->ShoeImpactHard();
     }
     if (surface.CompareTag("Metal")) {
-        return AudioEvents::ShoeImpactMetal;
+        return AudioEvents::Instance()->ShoeImpactMetal();
     }
-    return surface.CompareTag("Wood") ? AudioEvents::ShoeImpactWood : AudioEvents::ShoeImpactSoft;
+    return surface.CompareTag("Wood") ? AudioEvents::Instance()->ShoeImpactWood()
+                                      : AudioEvents::Instance()->ShoeImpactSoft();
 }
 
 } // namespace
@@ -97,13 +98,13 @@ void ShoeBehaviour::Reset() {
 
 void ShoeBehaviour::OnCollisionEnter(const Collision& collision) {
     SceneObject& other = *collision.sceneObject;
-    const ContactPoint contact = collision.contacts.empty() ? ContactPoint{transform()->Position(), Axis::UP}
-                                                            : collision.contacts.front();
+    const ContactPoint contact =
+        collision.contacts.empty() ? ContactPoint{transform()->Position(), Axis::UP} : collision.contacts.front();
     const bool isFirst = !std::exchange(m_hasCollided, true);
     if (isFirst) {
         OnFirstContact(other, contact);
     } else {
-        AudioManager::PlayOneShot(AudioEvents::ShoeImpactNeutral, transform()->Position());
+        AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->ShoeImpactNeutral(), transform()->Position());
     }
     if (!other.CompareTag(TAG) && m_decalCounter < MAX_DECALS) {
         const auto addDecal = isFirst ? ShoeEffect::AddInitialDecal : ShoeEffect::AddRemainingDecal;
@@ -196,7 +197,9 @@ void ShoeBehaviour::ReactByType(SceneObject& other, Vec3 point) {
     case ORM::ShoeType::Basic:
     case ORM::ShoeType::Rebel: Bounce(BackOrStill); break;
     case ORM::ShoeType::Metal: Bounce(SlightlyEitherWay); break;
-    case ORM::ShoeType::Fire: ParticleStore::Instance()->PlayParticle(FIRE_HIT_EFFECT, point, {}, {}, other.transform()); break;
+    case ORM::ShoeType::Fire:
+        ParticleStore::Instance()->PlayParticle(FIRE_HIT_EFFECT, point, {}, {}, other.transform());
+        break;
     case ORM::ShoeType::Ice: Destroy(); break;
     default: break;
     }
@@ -209,11 +212,11 @@ void ShoeBehaviour::Bounce(float (*sideways)()) {
 }
 
 void ShoeBehaviour::PlayImpactSound(const SceneObject& other, Vec3 point) const {
-    AudioManager::PlayOneShot(SoundOfSurface(other), point);
+    AudioManager::Instance()->PlayOneShot(SoundOfSurface(other), point);
     if (m_ShoeType == ORM::ShoeType::Metal) {
-        AudioManager::PlayOneShot(AudioEvents::MetalShoeImpact, point);
+        AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->MetalShoeImpact(), point);
     } else if (m_ShoeType == ORM::ShoeType::Fire) {
-        AudioManager::PlayOneShot(AudioEvents::FireShoeImpact, point);
+        AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->FireShoeImpact(), point);
     }
 }
 

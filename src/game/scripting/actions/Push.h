@@ -17,7 +17,9 @@ struct Push {
 
     /// `frame` turns the vectors into world space.
     void ApplyTo(Rigidbody& body, Quat frame = NO_ROTATION) const {
-        const auto draw = [&](const Direction3& vector) { return frame * (enableSpread ? vector.Spread(spread) : vector).Vector(); };
+        const auto draw = [&](const Direction3& vector) {
+            return frame * (enableSpread ? vector.Spread(spread) : vector).Vector();
+        };
         if (mode != ActionModeForce::Torque && force.Magnitude() > 0) {
             body.AddImpulse(draw(force));
         }

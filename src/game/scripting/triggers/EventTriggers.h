@@ -10,7 +10,9 @@ NAMED_ENUM(LevelEvent, int, LevelStarted, LevelFinishedSpawning, GoalStarted, Go
 /// Succeeds whenever one action completes, whatever its own condition says.
 class ActionTrigger : public Trigger {
 public:
-    static void Describe(Type<ActionTrigger>& type) { type.Base<Trigger>().Field("m_Action", &ActionTrigger::m_Action); }
+    static void Describe(Type<ActionTrigger>& type) {
+        type.Base<Trigger>().Field("m_Action", &ActionTrigger::m_Action);
+    }
 
     Ref<GameAction> TargetAction() const { return m_Action; }
 

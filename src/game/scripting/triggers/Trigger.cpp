@@ -65,7 +65,8 @@ bool Trigger::CheckTimeout(const Object* source) {
         return false;
     }
     const double now = Time::Now();
-    const auto [entry, isFirst] = m_TimeoutedObjects.try_emplace(source->InstanceId(), Timeout{now + ActivationTimeout, 1});
+    const auto [entry, isFirst] =
+        m_TimeoutedObjects.try_emplace(source->InstanceId(), Timeout{now + ActivationTimeout, 1});
     if (isFirst) {
         return false;
     }
@@ -89,7 +90,7 @@ void Trigger::Dispatch(const TriggerEventArgs& args) {
 }
 
 void Trigger::AddOnce(ActionList& actions, GameAction* action) {
-    if (std::ranges::count(actions, action) == 0) {
+    if (std::ranges::count(actions, action, &Ref<GameAction>::Get) == 0) {
         actions.emplace_back(action);
     }
 }
