@@ -20,11 +20,12 @@ separate_arguments(PRESET_FLAGS UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
 
 function(add_precompiled_headers name)
   list(TRANSFORM ARGN PREPEND --include=)
+  # The result differs from build to build, so ccache is told to go by what went into it.
+  file(WRITE ${PROJECT_BINARY_DIR}/${name}.pch.sum "${PRESET_FLAGS} ${LANGUAGE_FLAGS} ${ARGN}")
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${name}.pch
     COMMAND ${CMAKE_CXX_COMPILER} ${PRESET_FLAGS} ${LANGUAGE_FLAGS} ${ARGN} -fpch-instantiate-templates
-            -fdebug-compilation-dir=. -Xclang -fno-pch-timestamp -MD -MF ${name}.d -x c++-header /dev/null
-            -o ${name}.pch
-    COMMAND sed -i "s|/dev/null||" ${name}.d
+            -fdebug-compilation-dir=. -Xclang -fno-pch-timestamp -MD -MF ${name}.d
+            -x c++-header /usr/include/stdc-predef.h -o ${name}.pch
     DEPFILE ${PROJECT_BINARY_DIR}/${name}.d
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     VERBATIM)
