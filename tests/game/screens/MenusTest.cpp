@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/os/Application.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/paint/Painter.h"
 #include "game/model/GameModeState.h"
 #include "game/save/SaveGameEvents.h"
 #include "game/screens/menu/CampaignShortcuts.h"
@@ -84,6 +85,15 @@ TEST_F(MenusTest, VolumesApplyAtOnceAndQualityWhenItsTabCloses) {
     EXPECT_EQ(SaveGame::Settings()->Quality(), Quality::Low);
     EXPECT_EQ(Graphics::QualityLevel(), 0);
     EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST_F(MenusTest, ADialogOverTheSettingsIsOneDrawCall) {
+    LoadMenu();
+    OpenTab("Misc");
+    Press("<Keyboard>/e");
+    UiMesh mesh;
+    Painter::Paint(UiPanel::Screen(), 1, mesh);
+    EXPECT_EQ(mesh.batches.size(), 1u);
 }
 
 TEST_F(MenusTest, RebindingShootChangesTheKeyboardsBindingAndShowsAfterAReload) {
