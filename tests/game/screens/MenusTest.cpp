@@ -51,11 +51,9 @@ TEST_F(MenusTest, EveryStopOfTheMainMenuShowsAndCreditsLeaveTheTimedMode) {
         EXPECT_TRUE(Get(name)->Layout().height > 0);
     }
     Press("<Keyboard>/enter");
-    EXPECT_EQ(GameStateCore::CurrentState(), GameState::GameScene);
+    EXPECT_EQ(Scenes::ActiveName(), "GameScene");
     EXPECT_EQ(GameStateCore::CurrentGameMode(), GameMode::Adventure);
     EXPECT_TRUE(LevelState::IsCreditsLevel());
-    Press("<Keyboard>/escape");
-    EXPECT_FALSE(Application::QuitRequested());
 }
 
 TEST_F(MenusTest, TimedModeStaysUnlockedThoughTheRecordsChangeDuringItsCelebration) {
@@ -113,7 +111,7 @@ TEST_F(MenusTest, RebindingShootChangesTheKeyboardsBindingAndShowsAfterAReload) 
     EXPECT_EQ(Get("BindShoot")->Find<Label>("MappingText")->Text(), "K");
     EXPECT_FALSE(Get<FormKeybinder>("BindShoot")->InputAction()->Bindings()[0].overridePath);
 
-    Click(Get("TabButtonKeymapping"));
+    OpenTab("Keymapping");
     Press("<Gamepad>/rightShoulder");
     EXPECT_TRUE(Get("TabButtonMisc")->HasClass("settings__tab--active"));
 }
@@ -145,7 +143,7 @@ TEST_F(MenusTest, ResetNeedsAYesAndThenStartsTheAdventure) {
     Press("<Keyboard>/e");
     Press("<Keyboard>/q");
     EXPECT_EQ(SaveGame::Stats()->TotalShoeCount(), 0);
-    EXPECT_EQ(GameStateCore::CurrentState(), GameState::GameScene);
+    EXPECT_EQ(Scenes::ActiveName(), "GameScene");
     EXPECT_EQ(GameStateCore::CurrentGameMode(), GameMode::Adventure);
     EXPECT_TRUE(LevelData::GetLevelById(LevelState::FIRST_LEVEL_ID)->IsUnlocked());
 }

@@ -10,19 +10,25 @@
 
 namespace Tovemark::Games::Brantlow::UI {
 
-/// What screens need around them, and a player's hands. State requests are applied at once and load no scene.
+/// What screens need around them, and a player's hands. Unless the scene has a game manager, state requests are applied at once and load no scene.
 class GameUiTest : public UiTest<GameTest> {
 protected:
     GameUiTest() {
         LocalizationManager::TriggerInit();
-        GameStateCore::OnGameStateChangedRequested += &ApplyState;
-        GameStateCore::OnGameStateRevertRequested += &ApplyState;
+        GameStateCore::OnGameStateChangedRequested += &GrantRequest;
+        GameStateCore::OnGameStateRevertRequested += &GrantRequest;
         Spawn("use: scenes/parts/UIInput.yaml");
         Spawn("use: audio/AudioEvents.yaml");
         Spawn("components: [AudioManager]");
         ControllerManager::Instance();
         Spawn("use: scenes/parts/Stores.yaml");
         Press("<Keyboard>/z");
+    }
+
+    static void GrantRequest(const Sender& sender, GameState state) {
+        if (!GameStateCore::GameManager()) {
+            ApplyState(sender, state);
+        }
     }
 
     static void ApplyState(const Sender& sender, GameState state) {
