@@ -10,7 +10,8 @@
 
 namespace Tovemark::Games::Brantlow::UI {
 
-/// What screens need around them, and a player's hands. Unless the scene has a game manager, state requests are applied at once and load no scene.
+/// What screens need around them, and a player's hands. Unless the scene has a game manager, state requests are applied
+/// at once and load no scene.
 class GameUiTest : public UiTest<GameTest> {
 protected:
     GameUiTest() {
