@@ -20,6 +20,7 @@ from pathlib import Path
 
 import bakers
 
+PREVIEWS = "previews"  # The game draws this folder, later in the build.
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "brantlow-bake"
 
 
@@ -57,7 +58,7 @@ def files_under(folder):
 
 def mirror(wanted, output):
     for path, file in files_under(output).items():
-        if path not in wanted:
+        if path not in wanted and path.parts[0] != PREVIEWS:
             file.unlink()
     for path, file in wanted.items():
         target = output / path

@@ -2,6 +2,7 @@
 
 #include "app/Profiles.h"
 #include "app/StatsReport.h"
+#include "app/previews/LevelPreviews.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/assets/Config.h"
 #include "engine/assets/ContentCheck.h"
@@ -39,6 +40,9 @@ void StartEngine(const Options& options) {
                     .headless = options.headless,
                     .scripted = !options.script.empty(),
                     .systemLanguage = options.script.empty() ? SystemLanguage() : "en"});
+    if (!options.overlay.empty()) {
+        Catalog::Mount(options.overlay);
+    }
     RegisterGameTypes();
     for (const auto& [key, value] : options.settings) {
         Config::Set(key, value);
@@ -90,6 +94,10 @@ ExitStatus Play(const Options& options) {
 ExitStatus Run(const Options& options) {
     try {
         StartEngine(options);
+        if (!options.previews.empty()) {
+            RenderLevelPreviews(options.previews);
+            return ExitStatus::Success;
+        }
         return options.checkContent ? CheckContent() : Play(options);
     } catch (const NoGraphicsError& error) {
         Log::Error(error.what());

@@ -55,6 +55,7 @@ void Declare(CLI::App& app, Options& options) {
     })->trigger_on_parse();
     app.add_option("--data-dir", options.dataDir, "Where saves are kept")->option_text("DIR");
     app.add_option("--assets", options.assets, "The baked content")->option_text("DIR");
+    app.add_option("--overlay", options.overlay, "Content that hides or adds to it")->option_text("DIR");
     app.add_flag("--headless", options.headless, "No window and no sound device");
     app.add_option("--scene", options.scene, "The scene to go to after booting")->option_text("NAME");
     app.add_option("--level", options.level, "Play this level in the developer scene")->option_text("ID");
@@ -62,6 +63,8 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--seed", options.seed, "Seed the random numbers")->option_text("N");
     app.add_option("--stats", options.stats, "Write the run's figures there at exit")->option_text("FILE");
     app.add_flag("--check-content", options.checkContent, "Load and check all content, then exit");
+    app.add_option("--render-previews", options.previews, "Draw the journal's level previews there, then exit")
+        ->option_text("DIR");
 }
 
 } // namespace
@@ -79,7 +82,7 @@ std::variant<Options, ExitStatus> Options::Parse(int argc, const char* const* ar
         Log::Error(mistake.what());
         return ExitStatus::BadInput;
     }
-    options.headless |= options.checkContent;
+    options.headless |= options.checkContent || !options.previews.empty();
     return options;
 }
 

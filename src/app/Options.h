@@ -24,6 +24,7 @@ struct Options {
     Profile profile = Profile::Desktop;
     std::filesystem::path dataDir;
     std::filesystem::path assets;
+    std::filesystem::path overlay;
     std::optional<Int2> windowSize;
     bool headless = false;
     std::optional<std::string> scene;
@@ -33,6 +34,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> settings;
     std::filesystem::path stats;
     bool checkContent = false;
+    std::filesystem::path previews;
 
     /// After printing the help, or one line about a mistake, gives the status to exit with instead.
     static std::variant<Options, ExitStatus> Parse(int argc, const char* const* argv);

@@ -17,6 +17,7 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterAnalyticsTypes();
     RegisterPlatformTypes();
+    RegisterJournalTypes();
 }
 
 } // namespace Tovemark::Games

@@ -10,6 +10,7 @@ void RegisterGameTypes();
 void RegisterLevelDrawingTypes();
 void RegisterAnalyticsTypes();
 void RegisterPlatformTypes();
+void RegisterJournalTypes();
 void RegisterFoundationTypes();
 void RegisterAudioTypes();
 void RegisterLocalizationTypes();

@@ -14,7 +14,11 @@ namespace Tovemark::Games::Brantlow::UI {
 /// at once and load no scene.
 class GameUiTest : public UiTest<GameTest> {
 protected:
-    GameUiTest() {
+    /// `overlay` is a folder of content to lay over the game's.
+    explicit GameUiTest(const std::filesystem::path& overlay = {}) {
+        if (!overlay.empty()) {
+            Catalog::Mount(overlay);
+        }
         LocalizationManager::TriggerInit();
         GameStateCore::OnGameStateChangedRequested += &GrantRequest;
         GameStateCore::OnGameStateRevertRequested += &GrantRequest;

@@ -1,0 +1,106 @@
+#include "game/journal/BookScreen.h"
+
+#include "game/journal/LevelSelectDialog.h"
+#include "game/journal/pages/PageTemplates.h"
+#include "game/model/GameStateCore.h"
+#include "game/ui/StyleHelper.h"
+#include "game/ui/UiSounds.h"
+
+namespace Tovemark::Games::Brantlow::UI {
+namespace {
+
+/// The root's right edge stays, so its middle moves half as far.
+constexpr float ASIDE_OFFSET = 1920;
+constexpr float SLIDE_SECONDS = 0.2f;
+
+} // namespace
+
+void BookScreen::OnCreate() {
+    BaseMenu::OnCreate();
+    const auto part = [this](std::string_view name) -> Element& { return *m_root->Find(name); };
+    m_backButton = m_root->Find<ButtonElement>("BackButton");
+    m_tabController.emplace(part("TabsL"), part("TabsR"), m_state);
+    m_tabController->OnTabPressed += Bind(this, &BookScreen::OnTabPressed);
+    m_pageFlipController.emplace(*m_root->Find<JournalPageFlip>("PageBack"), *m_root->Find<JournalPageFlip>("PageNext"),
+                                 m_state);
+    m_pageFlipController->OnFlip += Bind(this, &BookScreen::OnPageFlip);
+    m_animController.emplace(part("BookPageAnim"), part("PageL"), part("PageR"), part("PageLAnim"), part("PageRAnim"));
+    m_decorationController.emplace(part("Decoration"), m_state, *this, IsGameMode());
+}
+
+void BookScreen::OnActivate() {
+    m_whileActive.Add(m_backButton, &ButtonElement::OnPress, Bind(this, &BookScreen::OnCancel));
+    m_whileActive.Add(UIInputManager::OnNavigate2D, Bind(this, &BookScreen::OnNavigate2D));
+}
+
+void BookScreen::OnDestroyed() {
+    if (m_decorationController) {
+        m_tabController->Dispose();
+        m_pageFlipController->Dispose();
+        m_animController->Dispose();
+        m_decorationController->Dispose();
+    }
+}
+
+std::pair<Ref<Element>, Ref<Element>> BookScreen::BuildPages(PageLayout left, PageLayout right) {
+    const auto pages = m_animController->RegisterNewPages(PageTemplates::Create(left), PageTemplates::Create(right));
+    pages.second->SetStyle(Style::Scale, StyleHelper::ScaleFlipX);
+    return pages;
+}
+
+void BookScreen::RestartAnimations(Routine animations) {
+    m_animations.Stop();
+    m_animations = StartRoutine(OncePagesShow(std::move(animations)));
+}
+
+Routine BookScreen::OncePagesShow(Routine animations) {
+    // Opening builds the spread twice, and the first must not claim stickers that nobody has seen. And a sticker only
+    // pops in when it has been drawn at no size first.
+    co_await Yield::NextFrame;
+    co_await Yield::Until([this] { return m_animController->LivePageL()->GetPanel() != nullptr; });
+    co_await Yield::WaitEndOfFrame;
+    co_await animations;
+}
+
+void BookScreen::OnCancel() {
+    if (IsInteractable()) {
+        AcknowledgePress(&AudioEvents::UIClick, this);
+        GameStateCore::RequestSettingState(this, GameState::MainMenu);
+        m_lockInteraction = true;
+    }
+}
+
+void BookScreen::FollowLevelDialog(std::function<Direction1D()> pickedSide) {
+    m_whileActive.Add(LevelSelectDialog::OnCancle, Bind(this, &BookScreen::MoveToZero));
+    m_whileActive.Add(LevelSelectDialog::OnCancleImmediate, Bind(this, &BookScreen::MoveToZeroImmediate));
+    m_whileActive.Add(LevelSelectDialog::OnLevelSelected, Bind(this, [this, pickedSide] { MoveHide(pickedSide()); }));
+}
+
+void BookScreen::MoveAside(Direction1D pickedSide) {
+    m_root->SetStyle(Style::Left, pickedSide == Direction1D::Left ? ASIDE_OFFSET : -ASIDE_OFFSET);
+    m_backButton->SetIsVisible(false);
+    m_lockInteraction = true;
+}
+
+void BookScreen::MoveHome() {
+    m_root->SetStyle(Style::Left, Length::Percent(0));
+    m_backButton->SetIsVisible(true);
+}
+
+void BookScreen::MoveToZero() {
+    MoveHome();
+    CallLater(SLIDE_SECONDS, Bind(this, &BookScreen::UnlockInteraction), "UnlockInteraction");
+}
+
+void BookScreen::MoveToZeroImmediate() {
+    MoveHome();
+    UnlockInteraction();
+}
+
+void BookScreen::MoveHide(Direction1D pickedSide) {
+    m_root->SetStyle(Style::Left, Length::Percent(pickedSide == Direction1D::Right ? -200 : 200));
+    m_lockInteraction = true;
+    Close();
+}
+
+} // namespace Tovemark::Games::Brantlow::UI
