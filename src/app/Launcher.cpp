@@ -34,6 +34,8 @@ void StartEngine(const Options& options) {
     if (options.seed) {
         Random() = RandomStream(*options.seed);
     }
+    Application::QuitOnSignals();
+    std::filesystem::create_directories(options.dataDir);
     Runtime::Start({.version = BRANTLOW_VERSION,
                     .persistentDataPath = std::filesystem::absolute(options.dataDir),
                     .dataPath = options.assets,
@@ -76,8 +78,6 @@ ExitStatus Play(const Options& options) {
         script.emplace(options.script);
     }
     StatsReport stats(options.stats);
-    Application::QuitOnSignals();
-    std::filesystem::create_directories(options.dataDir);
     if (!options.headless && !script) {
         DeviceEvents::OpenGamepads();
     }

@@ -26,7 +26,8 @@ public:
                                      },
                                      [&field, asBase](void* clone, void* original, const CloneMap& clones) {
                                          field.copy(asBase(clone), asBase(original), clones);
-                                     }});
+                                     },
+                                     [&field, asBase](void* object) { return field.glance(asBase(object)); }});
         }
         for (const MethodInfo& method : TypeInfoOf<B>().methods) {
             m_info.methods.push_back({method.name, [&method, asBase](void* object, const std::string& argument) {
@@ -44,7 +45,8 @@ public:
                                  [member](void* clone, void* original, const CloneMap& clones) {
                                      RemapValue(static_cast<T*>(clone)->*member = static_cast<T*>(original)->*member,
                                                 clones);
-                                 }});
+                                 },
+                                 [member](void* object) { return Glance(static_cast<T*>(object)->*member); }});
         return *this;
     }
 
@@ -61,7 +63,8 @@ public:
                                      V value = std::invoke(get, *static_cast<T*>(original));
                                      RemapValue(value, clones);
                                      std::invoke(set, *static_cast<T*>(clone), std::move(value));
-                                 }});
+                                 },
+                                 [get](void* object) { return Glance(std::invoke(get, *static_cast<T*>(object))); }});
         return *this;
     }
 
@@ -81,6 +84,18 @@ public:
     }
 
 private:
+    template <class V> static FieldGlance Glance(const V& value) {
+        if constexpr (std::is_enum_v<V>) {
+            return static_cast<long long>(value);
+        } else if constexpr (std::same_as<V, std::string>) {
+            return !value.empty();
+        } else if constexpr (std::same_as<V, bool> || (std::is_class_v<V> && std::constructible_from<bool, V>)) {
+            return static_cast<bool>(value);
+        } else {
+            return true;
+        }
+    }
+
     TypeInfo& m_info;
 };
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
+#include <variant>
 
 namespace Tovemark::Engine {
 
@@ -36,6 +37,9 @@ public:
 /// From the objects of a tree that is being cloned to their copies.
 using CloneMap = std::unordered_map<ObjectId, Object*>;
 
+/// A field at a glance: an enumeration's number, or else whether it is set (true, not empty, not gone).
+using FieldGlance = std::variant<bool, long long>;
+
 // The void pointers below address an object of exactly the described type.
 
 struct FieldInfo {
@@ -44,6 +48,7 @@ struct FieldInfo {
     std::string (*kind)();
     std::function<void(void* object, const DataNode& node, ReadContext& context)> read;
     std::function<void(void* clone, void* original, const CloneMap& clones)> copy;
+    std::function<FieldGlance(void* object)> glance;
 };
 
 /// A method that content and messages can call by name. It gives a routine when it is one.

@@ -5,6 +5,7 @@
 #include "engine/os/Application.h"
 #include "engine/scene/Destruction.h"
 #include "engine/scene/FrameHooks.h"
+#include "engine/scene/LayoutRect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 
@@ -61,7 +62,7 @@ void Frame::Run() {
 }
 
 void InstallScene() {
-    Types::Register<Template, Transform>();
+    Types::Register<LayoutRect, Template, Transform>();
     Application::OnFocusChanged += ToAllComponents(&Component::OnApplicationFocus);
     Application::OnPauseChanged += ToAllComponents(&Component::OnApplicationPause);
     Application::OnQuitting += ToAllComponents(&Component::OnApplicationQuit);

@@ -7,12 +7,16 @@
 
 namespace Veln::Super {
 
+class SuperLayoutRect;
+
 /// The base of the game's components.
 class SuperBehaviour : public Component {
 public:
     /// These are empty once IsDestroyed is set.
     Ref<Transform> transform() const { return m_isDestroyed ? nullptr : Component::transform(); }
     Ref<SceneObject> sceneObject() const { return m_isDestroyed ? nullptr : Component::sceneObject(); }
+    /// A new wrapper of the layout rectangle on the same object, if there is one.
+    std::unique_ptr<SuperLayoutRect> layoutRect() const;
 
     /// Set by this class's own OnDestroyed only, so it stays false in a class that overrides that hook.
     /// To know whether a component still exists, test a Ref to it.
