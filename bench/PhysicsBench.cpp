@@ -1,7 +1,7 @@
 #include "Bench.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Bullet.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 
@@ -22,7 +22,7 @@ Vec3 PlaceOf(int box) {
 struct BareWorld {
     BareWorld() {
         world.setGravity(ToBullet(Physics::GRAVITY));
-        world.getSolverInfo().m_numIterations = 20;
+        world.getSolverInfo() = PhysicsWorld::Get().Solver().getSolverInfo();
         Add(0, groundShape, {0, -0.5f, 0});
         for (int box = 0; box < BOXES; ++box) {
             Add(1, boxShape, PlaceOf(box));

@@ -6,6 +6,8 @@ void RegisterGameTypes() {
     RegisterLevelDrawingTypes();
     RegisterFoundationTypes();
     RegisterAudioTypes();
+    RegisterAttractTypes();
+    RegisterDiagnosticsTypes();
     RegisterLocalizationTypes();
     RegisterModelTypes();
     RegisterContentTypes();

@@ -13,6 +13,8 @@ void RegisterPlatformTypes();
 void RegisterJournalTypes();
 void RegisterFoundationTypes();
 void RegisterAudioTypes();
+void RegisterAttractTypes();
+void RegisterDiagnosticsTypes();
 void RegisterLocalizationTypes();
 void RegisterModelTypes();
 void RegisterUiTypes();

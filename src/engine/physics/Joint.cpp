@@ -153,13 +153,19 @@ void BallJoint::Describe(Type<BallJoint>& type) {
 std::unique_ptr<btTypedConstraint> BallJoint::MakeConstraint(btRigidBody& own, btRigidBody& other,
                                                              const btTransform& inOwn,
                                                              const btTransform& inOther) const {
-    constexpr float JOINT_FRICTION = 0.5f;
-    // This constraint twists about x.
-    const btTransform xAlongAxis = ToBullet(Vec3(0), FromToRotation(Axis::RIGHT, Axis::FORWARD));
-    auto cone = std::make_unique<btConeTwistConstraint>(own, other, inOwn * xAlongAxis, inOther * xAlongAxis);
-    cone->setLimit(glm::radians(m_swingLimit), glm::radians(m_swingLimit), glm::radians(m_twistLimit));
-    cone->setDamping(JOINT_FRICTION);
-    return cone;
+    // Motors that hold still with a little force stand for the joint's friction, which lets a fallen figure settle.
+    constexpr float FRICTION_PER_KILOGRAM = 0.1f;
+    constexpr float WIDEST_SWING = 85;
+    auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(own, other, inOwn, inOther);
+    const float swing = std::min(m_swingLimit, WIDEST_SWING);
+    const btVector3 limits = ToBullet(glm::radians(Vec3(swing, swing, m_twistLimit)));
+    joint->setAngularLowerLimit(-limits);
+    joint->setAngularUpperLimit(limits);
+    for (const int angularAxis : {3, 4, 5}) {
+        joint->enableMotor(angularAxis, true);
+        joint->setMaxMotorForce(angularAxis, FRICTION_PER_KILOGRAM * own.getMass());
+    }
+    return joint;
 }
 
 } // namespace Tovemark::Engine

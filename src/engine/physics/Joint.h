@@ -80,7 +80,7 @@ private:
     float m_targetAngle = 0;
 };
 
-/// A ball joint for limbs: its axis, which runs along the limb, stays inside a cone and twists only so far.
+/// A ball joint for limbs: its axis, which runs along the limb, swings and twists only so far.
 class BallJoint : public Joint {
 public:
     static void Describe(Type<BallJoint>& type);

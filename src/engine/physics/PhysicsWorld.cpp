@@ -6,7 +6,9 @@ namespace Tovemark::Engine {
 namespace {
 
 constexpr int MAX_SUBSTEPS = 32;
-constexpr int SOLVER_ITERATIONS = 20;
+/// A tall stack needs this many to stand straight; the solver stops as soon as its corrections are negligible.
+constexpr int SOLVER_ITERATIONS = 80;
+constexpr float NEGLIGIBLE_CORRECTION = 1e-9f;
 
 const Actor& ActorOf(const btBroadphaseProxy* proxy) {
     return Actor::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -27,6 +29,7 @@ PhysicsWorld::PhysicsWorld() {
     m_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&m_filter);
     m_solver.setForceUpdateAllAabbs(false);
     m_solver.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+    m_solver.getSolverInfo().m_leastSquaresResidualThreshold = NEGLIGIBLE_CORRECTION;
     m_solver.getSolverInfo().m_restitutionVelocityThreshold = 1;
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
         return std::max(a->getRestitution(), b->getRestitution());
@@ -44,6 +47,10 @@ void PhysicsWorld::Remove(Actor& actor) {
     std::erase(m_actors, &actor);
     if (actor.Body()) {
         m_bodyActors.erase(actor.Owner().sceneObject());
+    }
+    if (m_actors.empty()) {
+        // The order of contacts follows from the broad phase's history: a new scene starts without one.
+        m_broadphase.resetPool(&m_dispatcher);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/InstallUi.h"
+#include "engine/video/VideoPlayer.h"
 
 #include <chrono>
 #include <thread>
@@ -45,6 +46,7 @@ void Runtime::Start(ApplicationInfo info) {
     InstallAnimation();
     InstallRendering();
     InstallUi();
+    InstallVideo();
     Application::OnPauseChanged += [](bool) { Preferences::Flush(); };
     Catalog::Mount(Application::Info().dataPath);
 }
