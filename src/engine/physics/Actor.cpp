@@ -53,7 +53,8 @@ void Actor::Enter() {
     const Transform& transform = *m_owner.transform();
     m_pose = m_previousPose = m_shownPose = {transform.Position(), transform.Rotation()};
     m_shownRevision = transform.Revision();
-    m_entered = m_stale = m_showsTruePose = true;
+    m_shownFraction = 1;
+    m_entered = m_stale = true;
     PhysicsWorld::Get().Add(*this);
 }
 
@@ -154,27 +155,31 @@ void Actor::EndStep() {
     const Quat rotation = FromBullet(getOrientation());
     m_pose.rotation = glm::dot(rotation, m_pose.rotation) < 0 ? -rotation : rotation;
     m_pose.position = FromBullet(getCenterOfMassPosition()) - m_pose.rotation * m_centerOfMass;
-    m_showsTruePose = false;
+    m_shownFraction.reset();
 }
 
-void Actor::Show(float fraction) {
-    const bool wantsTruePose = fraction >= 1 || m_pose == m_previousPose;
-    if (!IsDynamic() || (m_showsTruePose && wantsTruePose)) {
-        return;
-    }
-    if (TakeWrittenPose() && !m_stale) {
+void Actor::BeginShowing() {
+    if (IsDynamic() && TakeWrittenPose() && !m_stale) {
         MoveSolverBody();
     }
+}
+
+bool Actor::Show(float fraction) {
+    Transform& transform = *m_owner.transform();
+    fraction = m_pose == m_previousPose ? 1 : fraction;
+    if (!IsDynamic() || (fraction == m_shownFraction && transform.Revision() == m_shownRevision)) {
+        return false;
+    }
     Pose pose = m_pose;
-    if (!wantsTruePose) {
+    if (fraction < 1) {
         pose = {LerpUnclamped(m_previousPose.position, m_pose.position, fraction),
                 glm::normalize(glm::lerp(m_previousPose.rotation, m_pose.rotation, fraction))};
     }
-    Transform& transform = *m_owner.transform();
     transform.SetPositionAndRotation(pose.position, pose.rotation);
     m_shownPose = {transform.Position(), transform.Rotation()};
     m_shownRevision = transform.Revision();
-    m_showsTruePose = wantsTruePose;
+    m_shownFraction = fraction;
+    return true;
 }
 
 bool Actor::TakeWrittenPose() {

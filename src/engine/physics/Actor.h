@@ -55,8 +55,10 @@ public:
     /// How many pieces this step must be cut into so that a continuous body skips nothing.
     int SubstepsNeeded(float step) const;
     void EndStep();
-    /// Shows the pose that far from the step before last (0) to the last (1).
-    void Show(float fraction);
+    /// Takes over what the game has written, before any actor's Show moves the transforms below its own.
+    void BeginShowing();
+    /// Shows the pose that far from the step before last (0) to the last (1). False when it shows that already.
+    bool Show(float fraction);
 
 private:
     struct Piece {
@@ -91,7 +93,7 @@ private:
     /// What the transform read after this last wrote or read it; any difference is the game's doing.
     Pose m_shownPose;
     std::uint32_t m_shownRevision = 0;
-    bool m_showsTruePose = true;
+    std::optional<float> m_shownFraction;
 
     Pushes m_pending;
     Vec3 m_velocityBeforeStep{0};

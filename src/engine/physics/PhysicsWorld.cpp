@@ -128,7 +128,13 @@ void PhysicsWorld::Step(float step) {
 
 void PhysicsWorld::Show(float fraction) {
     for (Actor* actor : m_actors) {
-        actor->Show(fraction);
+        actor->BeginShowing();
+    }
+    // Moving a body drags along those below it, which must then be put back; usually they come later anyway.
+    for (bool moved = true; std::exchange(moved, false);) {
+        for (Actor* actor : m_actors) {
+            moved |= actor->Show(fraction);
+        }
     }
 }
 
