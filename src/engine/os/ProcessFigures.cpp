@@ -18,7 +18,9 @@ double TicksOf(const std::filesystem::path& process) {
     std::getline(std::ifstream(process / "stat"), line);
     // The name before the fields may hold anything, but it ends with the last bracket.
     const std::vector<std::string> fields = Split(line.substr(line.rfind(')') + 1), ' ');
-    const auto field = [&](std::size_t i) { return i < fields.size() ? ParseNumber<double>(fields[i]).value_or(0) : 0; };
+    const auto field = [&](std::size_t i) {
+        return i < fields.size() ? ParseNumber<double>(fields[i]).value_or(0) : 0;
+    };
     return field(USER_TIME) + field(USER_TIME + 1);
 }
 

@@ -50,7 +50,8 @@ std::string Pack(const std::string& entryName, std::string_view content) {
     const Source entry = SourceOf(content);
     Require(zip_file_add(archive.get(), entryName.c_str(), entry.get(), 0) == 0, FAILED);
     zip_source_keep(entry.get());
-    Require(zip_set_file_compression(archive.get(), 0, ZIP_CM_DEFLATE, 1) == 0 && zip_close(archive.get()) == 0, FAILED);
+    Require(zip_set_file_compression(archive.get(), 0, ZIP_CM_DEFLATE, 1) == 0 && zip_close(archive.get()) == 0,
+            FAILED);
     std::ignore = archive.release(); // Closing it has freed it.
     Require(zip_source_open(file.get()) == 0, FAILED);
     return ReadAll([&](char* buffer, std::size_t size) { return zip_source_read(file.get(), buffer, size); }, SIZE_MAX);

@@ -13,10 +13,12 @@ Color GivenOr(Color given, Color fallback) {
 
 void AreaChart::NormalizationBounds::Fit(const AreaChart& chart, const TimeList<float>& data, std::optional<int> from,
                                          std::optional<int> to, Vec2 size, std::optional<float> minY) {
-    const auto real = [](std::optional<int> value, float fallback) { return value ? static_cast<float>(*value) : fallback; };
-    *this = data.Count() > 0
-                ? NormalizationBounds(real(from, data.TimeFrom()), real(to, data.TimeTo()), data.MinValue(), data.MaxValue())
-                : NormalizationBounds(0, 1, real(chart.MinValue, 0), real(chart.MaxValue, 1));
+    const auto real = [](std::optional<int> value, float fallback) {
+        return value ? static_cast<float>(*value) : fallback;
+    };
+    *this = data.Count() > 0 ? NormalizationBounds(real(from, data.TimeFrom()), real(to, data.TimeTo()),
+                                                   data.MinValue(), data.MaxValue())
+                             : NormalizationBounds(0, 1, real(chart.MinValue, 0), real(chart.MaxValue, 1));
     m_minY = std::min({m_minY, real(chart.MinValue, m_minY), minY.value_or(m_minY), real(chart.Line, m_minY)});
     m_maxY = std::max({m_maxY, real(chart.MaxValue, m_maxY), real(chart.Line, m_maxY)});
     m_xInverseLerp = m_maxX == m_minX ? 0 : (size.x - 1) / (m_maxX - m_minX);
@@ -90,7 +92,9 @@ void AreaChart::FillAreaBetweenPoints(Int2 start, Int2 end) {
     for (int x = std::max(start.x, 0); x <= std::min(end.x, m_texture->Size().x - 1); ++x) {
         const int y = RoundToInt(from.y + (to.y - from.y) * InverseLerp(from.x, to.x, static_cast<float>(x)));
         Fill({x, 0}, {x, y},
-             IsBeyond(y, RedThreshold) ? m_redColor : IsBeyond(y, OrangeThreshold) ? m_orangeColor : m_fillColor);
+             IsBeyond(y, RedThreshold)      ? m_redColor
+             : IsBeyond(y, OrangeThreshold) ? m_orangeColor
+                                            : m_fillColor);
     }
 }
 

@@ -46,11 +46,11 @@ void AssetObject::LogToConsole() {
         m_debugText = AssetMonitor::FillString(AssetMonitor::FormatSize(m_size), 9) + "\t<b>" + name +
                       "</b> <i><color=#CCCCCC>" + folder + "</color></i>";
     } else if (Status() == LoadStatus::Failed) {
-        m_debugText =
-            "<color=red>" + AssetMonitor::FillString("FAILED", 9) + "\t<b>" + name + "</b> <i>" + folder + "</i></color>";
+        m_debugText = "<color=red>" + AssetMonitor::FillString("FAILED", 9) + "\t<b>" + name + "</b> <i>" + folder +
+                      "</i></color>";
     } else {
-        m_debugText =
-            Format("{0:00}%      \t<b>{1}</b> <i><color=#CCCCCC>{2}</color></i>", m_percentComplete * 100, name, folder);
+        m_debugText = Format("{0:00}%      \t<b>{1}</b> <i><color=#CCCCCC>{2}</color></i>", m_percentComplete * 100,
+                             name, folder);
     }
     if (m_monitor.LogToConsole()) {
         Log::Info(m_debugText);

@@ -16,7 +16,8 @@ struct ListHelper {
 
     static float Average(const TimeList<float>& list) {
         const std::vector<float> values = list.Values();
-        return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.f) / static_cast<float>(values.size());
+        return values.empty() ? 0
+                              : std::accumulate(values.begin(), values.end(), 0.f) / static_cast<float>(values.size());
     }
 
     /// The value of rank k, counted from the least. It reorders the array.
@@ -28,7 +29,8 @@ struct ListHelper {
     /// Within left..right, moves what is less than the pivot before it, and gives the pivot's new place.
     static int QuickSelectPartition(std::span<float> arr, int left, int right, int pivotIndex) {
         std::swap(arr[pivotIndex], arr[right]);
-        const auto store = std::partition(arr.begin() + left, arr.begin() + right, [&](float v) { return v < arr[right]; });
+        const auto store =
+            std::partition(arr.begin() + left, arr.begin() + right, [&](float v) { return v < arr[right]; });
         std::swap(*store, arr[right]);
         return static_cast<int>(store - arr.begin());
     }

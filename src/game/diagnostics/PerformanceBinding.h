@@ -31,7 +31,9 @@ private:
 
     static void Show(Element& element, bool shown) { element.SetDisplayed(shown); }
     static void Show(Element& element, const Ref<Texture>& chart) { element.SetStyle(Style::BackgroundImage, chart); }
-    static void Show(Element& element, const auto& figure) { dynamic_cast<Label&>(element).SetText(Format("{0}", figure)); }
+    static void Show(Element& element, const auto& figure) {
+        dynamic_cast<Label&>(element).SetText(Format("{0}", figure));
+    }
 
     Ref<PerformanceData> m_Data;
     Ref<Element> m_root;

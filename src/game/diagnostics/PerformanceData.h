@@ -22,11 +22,11 @@ public:
     Event<PerformanceData&, std::string_view> PropertyChanged;
     void OnPropertyChanged(std::string_view propertyName) { PropertyChanged.Raise(*this, propertyName); }
 
-#define FIELD(Kind, Name, initial) \
-    const Kind& Name() const { return m_##Name; } \
-    void Set##Name(Kind value) { \
-        m_##Name = std::move(value); \
-        OnPropertyChanged("m_" #Name); \
+#define FIELD(Kind, Name, initial)                                                                                     \
+    const Kind& Name() const { return m_##Name; }                                                                      \
+    void Set##Name(Kind value) {                                                                                       \
+        m_##Name = std::move(value);                                                                                   \
+        OnPropertyChanged("m_" #Name);                                                                                 \
     }
     PERFORMANCE_DATA_FIELDS(FIELD)
 #undef FIELD

@@ -99,7 +99,8 @@ public:
     }
 
     void PruneOldData(float currentTime) {
-        const auto kept = std::ranges::find_if(m_data, [&](const Item& item) { return currentTime - item.Time <= m_timeWindow; });
+        const auto kept =
+            std::ranges::find_if(m_data, [&](const Item& item) { return currentTime - item.Time <= m_timeWindow; });
         if (kept != m_data.begin()) {
             m_data.erase(m_data.begin(), kept);
             Refresh();

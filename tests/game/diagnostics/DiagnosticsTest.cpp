@@ -79,7 +79,8 @@ TEST_F(DiagnosticsTest, TheSamplingThreadStartsFromABaselineAndFiguresReachTheOv
     EXPECT_EQ(data->GC(), 0);
     EXPECT_TRUE(data->FPSTexture());
     EXPECT_FALSE(data->GCTexture() || data->ShowGC());
-    EXPECT_EQ(overlay->GetComponent<ScreenDocument>()->Root()->Find<Label>("m_FPS")->Text(), std::to_string(data->FPS()));
+    EXPECT_EQ(overlay->GetComponent<ScreenDocument>()->Root()->Find<Label>("m_FPS")->Text(),
+              std::to_string(data->FPS()));
 
     while (!firstLoad) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

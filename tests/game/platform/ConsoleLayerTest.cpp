@@ -43,7 +43,8 @@ TEST_F(ConsoleThreadTest, ASlotIsWrittenCompressedReadBackAndOpenedByUnzip) {
     EXPECT_EQ(Files::Read(root / "savedata.bin"), content);
 
     const TaskSource<std::string> loaded;
-    wrapper->loadFileAsync({"one", "game.bin"}, [loaded](EFileResult, const SaveFileEntry& e) { loaded.SetResult(*e.Value); });
+    wrapper->loadFileAsync({"one", "game.bin"},
+                           [loaded](EFileResult, const SaveFileEntry& e) { loaded.SetResult(*e.Value); });
     EXPECT_EQ(loaded.GetTask().Get(), content);
     EXPECT_THAT(wrapper->GetAllFilesInSlot("one"), ElementsAre("game.bin"));
     EXPECT_THAT(wrapper->GetAllFilesInSlot("one", true), ElementsAre((root / "one/game.bin").string()));

@@ -41,8 +41,8 @@ void AttractionDetector::OnFirstFrame() {
 }
 
 void AttractionDetector::OnFrame() {
-    const bool touched = InputHelper::HasActuatedControl(&Input::Keyboard()) ||
-                         InputHelper::HasActuatedControl(Input::CurrentGamepad());
+    const bool touched =
+        InputHelper::HasActuatedControl(&Input::Keyboard()) || InputHelper::HasActuatedControl(Input::CurrentGamepad());
     if (!touched || std::exchange(m_isNavigatingBack, true)) {
         return;
     }

@@ -14,7 +14,8 @@ std::vector<AchievementIds> SampleRows() {
     std::vector<AchievementIds> rows;
     for (int n = 1; n <= ROWS; ++n) {
         const int consoleId = n <= ON_CONSOLES ? n : 0;
-        rows.push_back({.SteamId = Format("SAMPLE_{0:D2}", n), .XboxId = std::to_string(consoleId), .PS5Id = consoleId});
+        rows.push_back(
+            {.SteamId = Format("SAMPLE_{0:D2}", n), .XboxId = std::to_string(consoleId), .PS5Id = consoleId});
     }
     return rows;
 }

@@ -116,7 +116,8 @@ void ConsoleWrapper::SaveFileNoSlot(SaveFileEntry fileEntry, const FileInterface
     }
 }
 
-void ConsoleWrapper::BatchSaveFiles(std::vector<SaveFileEntry> fileEntries, const FileInterface::SaveCallback& callback) {
+void ConsoleWrapper::BatchSaveFiles(std::vector<SaveFileEntry> fileEntries,
+                                    const FileInterface::SaveCallback& callback) {
     for (SaveFileEntry& entry : fileEntries) {
         entry.Slot = SlotFor(entry.Slot);
     }
@@ -129,7 +130,8 @@ void ConsoleWrapper::loadFileAsync(const SaveFileEntry& fileEntry, FileInterface
     Log::Info("loadAsyncCallback: " + callbackName);
 }
 
-std::pair<EFileResult, Bytes> ConsoleWrapper::LoadFile(const std::string& slot, const std::string& path, bool disableCache) {
+std::pair<EFileResult, Bytes> ConsoleWrapper::LoadFile(const std::string& slot, const std::string& path,
+                                                       bool disableCache) {
     Log::Info("ConsoleWrapper.LoadFileSync");
     if (!disableCache) {
         if (const std::optional<SaveFileEntry> cached = FindInSaveCache(SlotFor(slot), path)) {
@@ -154,7 +156,8 @@ std::pair<EFileResult, Bytes> ConsoleWrapper::LoadFromBackEnd(const std::string&
             Log::Warning("Load file error {0} : {1}", path, result);
             return {result, nullptr};
         }
-        Log::Info("Loaded File\n    slot: {0}\n    path: {1}\n    bytes: {2}", entry.Slot, entry.Path, entry.Value->size());
+        Log::Info("Loaded File\n    slot: {0}\n    path: {1}\n    bytes: {2}", entry.Slot, entry.Path,
+                  entry.Value->size());
         AddReplaceInSaveCache(entry);
         return {EFileResult::Ok, entry.Value};
     } catch (const std::exception& error) {
@@ -190,7 +193,8 @@ bool ConsoleWrapper::WaitForFileSystemFree() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(FileSystemWaitTimeoutSeconds);
     while (_accessingFileSystem) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            Log::Warning("ConsoleWrapper: timed out after {0}s waiting for a prior file operation to finish - proceeding anyway.",
+            Log::Warning("ConsoleWrapper: timed out after {0}s waiting for a prior file operation to finish - "
+                         "proceeding anyway.",
                          FileSystemWaitTimeoutSeconds);
             return false;
         }
@@ -249,7 +253,8 @@ void ConsoleWrapper::RefuseInSimpleMode(const std::string& operation) const {
 
 void ConsoleWrapper::StartNextBatch() {
     Log::Info("Get all files from Batch-queue and Save it");
-    const auto otherSlot = std::ranges::find_if(_saveQueue, [&](const SaveFileEntry& e) { return e.Slot != _saveQueue[0].Slot; });
+    const auto otherSlot =
+        std::ranges::find_if(_saveQueue, [&](const SaveFileEntry& e) { return e.Slot != _saveQueue[0].Slot; });
     const auto count = static_cast<std::size_t>(otherSlot - _saveQueue.begin());
     Log::Info("Found {0} files to save", count);
     BatchSaveQueue(count);

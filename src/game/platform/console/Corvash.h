@@ -19,9 +19,15 @@ struct Corvash {
     static void SetInstance(const Corvash&) {}
     static void InitCorvash() { Log::Info("Init corvash"); }
 
-    static void Info(const std::string& message, bool addStackTrace = false) { Log::Info(GetMessage(message, addStackTrace)); }
-    static void Warn(const std::string& message, bool addStackTrace = false) { Log::Warning(GetMessage(message, addStackTrace)); }
-    static void Error(const std::string& message, bool addStackTrace = false) { Log::Error(GetMessage(message, addStackTrace)); }
+    static void Info(const std::string& message, bool addStackTrace = false) {
+        Log::Info(GetMessage(message, addStackTrace));
+    }
+    static void Warn(const std::string& message, bool addStackTrace = false) {
+        Log::Warning(GetMessage(message, addStackTrace));
+    }
+    static void Error(const std::string& message, bool addStackTrace = false) {
+        Log::Error(GetMessage(message, addStackTrace));
+    }
 
     static std::string GetMessage(const std::string& message, bool addStackTrace) {
         return message + (addStackTrace ? "\n$" + ProcessFigures::StackTrace() : "") + ".";

@@ -121,7 +121,8 @@ void PCFile::SaveFiles(const std::string& slot, const std::vector<SaveFileEntry>
         if (!file.Value || (_useCompression && file.Value->size() > MAX_FILE_SIZE)) {
             throw std::invalid_argument("'" + file.Path + "' has no content, or more than could be read back.");
         }
-        contents.emplace_back(FileOf(slot, file.Path), _useCompression ? Zip::Pack("savedata.bin", *file.Value) : *file.Value);
+        contents.emplace_back(FileOf(slot, file.Path),
+                              _useCompression ? Zip::Pack("savedata.bin", *file.Value) : *file.Value);
     }
     fs::create_directories(FolderOf(slot));
     for (const auto& [name, content] : contents) {

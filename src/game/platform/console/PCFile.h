@@ -14,7 +14,9 @@ public:
     /// What a compressed file may unpack to.
     static constexpr std::size_t MAX_FILE_SIZE = 64 << 20;
 
-    static void Describe(Type<PCFile>& type) { type.Field("_isReady", &PCFile::_isReady).Field("saveFoleder", &PCFile::saveFoleder); }
+    static void Describe(Type<PCFile>& type) {
+        type.Field("_isReady", &PCFile::_isReady).Field("saveFoleder", &PCFile::saveFoleder);
+    }
 
     /// Sets the root folder, in spite of its name.
     void SetSlot(std::string folder) { saveFoleder = std::move(folder); }
@@ -28,7 +30,9 @@ public:
     void SetSlotSizeInMB(std::uint64_t size) override;
     void SetUseCompression(bool zip) override { _useCompression = zip; }
 
-    void SaveFile(const SaveFileEntry& fileEntry, const SaveCallback& callback) override { BatchSave({fileEntry}, callback); }
+    void SaveFile(const SaveFileEntry& fileEntry, const SaveCallback& callback) override {
+        BatchSave({fileEntry}, callback);
+    }
     void BatchSave(const std::vector<SaveFileEntry>& saveFileEntries, const SaveCallback& saveFileCallback) override;
     std::pair<EFileResult, SaveFileEntry> LoadFileSync(const std::string& slot, const std::string& path) override;
     void LoadFileAsync(const SaveFileEntry& fileEntry, LoadCallback callback) override;
