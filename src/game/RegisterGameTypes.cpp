@@ -17,6 +17,7 @@ void RegisterGameTypes() {
     RegisterScriptingTypes();
     RegisterUiTypes();
     RegisterMenuTypes();
+    RegisterHudTypes();
     RegisterAnalyticsTypes();
     RegisterPlatformTypes();
     RegisterJournalTypes();

@@ -19,6 +19,7 @@ void RegisterLocalizationTypes();
 void RegisterModelTypes();
 void RegisterUiTypes();
 void RegisterMenuTypes();
+void RegisterHudTypes();
 void RegisterContentTypes();
 void RegisterFeedbackTypes();
 void RegisterRiderTypes();

@@ -14,7 +14,6 @@
 #include "game/gameplay/player/SwingMagnetism.h"
 #include "game/gameplay/shoes/FireShoeBehaviour.h"
 #include "game/gameplay/shoes/ShoeDeductingProjectile.h"
-#include "game/screens/hud/Tutorial.h"
 
 namespace Tovemark::Games {
 
@@ -24,7 +23,6 @@ void RegisterGameplayTypes() {
     Types::Register<AchievementManager, GameManager, LevelManager, ScoreManager, UnfreezeAfterLevelSpawn>();
     Types::Register<InputManager, PlayerController, ShootLogic, SwingLogic, SwingMagnetism>();
     Types::Register<FireShoeBehaviour, ShoeBehaviour, ShoeDeductingProjectile, ShoeManager>();
-    Types::Register<Brantlow::UI::Tutorial>();
     Types::Register<PerformanceMeasurementSpawner, TestShoeController>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/model/Projectile.h"
 #include "game/platform/services/Services.h"
+#include "game/screens/hud/TouchOverlay.h"
 #include "game/screens/menu/CampaignShortcuts.h"
 #include "game/ui/PlatformStyleHelper.h"
 #include "game/ui/UIInputManager.h"
@@ -26,6 +27,7 @@ void Credits::OnActivate() {
     s_isCreditsScrolling = true;
     m_root->RegisterCallback<CollisionEnterEvent>(Bind(this, &Credits::OnUICollisionEnter));
     m_subscriptions.Add(UIInputManager::OnOption, BindIgnoringArguments(this, &Credits::SkipToEnd));
+    m_subscriptions.Add(TouchOverlay::OnPausePressed, Bind(this, &Credits::SkipToEnd));
 }
 
 void Credits::OnDeactivate() {

@@ -20,6 +20,21 @@ inline JournalChapter TimedChapter() {
     return UIStore::Instance()->JournalGameModeDefinition()->ChapterMap().At('A');
 }
 
+/// Makes the first level of the current level's timed run the current one. False when its world has no run.
+inline bool SelectStartOfRun() {
+    const Ref<WorldDefinition> world = LevelStore::Instance()->GetLevelById(LevelState::CurrentLevelIndex())->World();
+    const JournalChapterMap chapters = UIStore::Instance()->JournalGameModeDefinition()->ChapterMap();
+    if (!world || !chapters.Contains('A')) {
+        return false;
+    }
+    const std::vector<JournalPage>& pages = chapters.At('A').Pages();
+    const auto page = std::ranges::find(pages, world->Key(), &JournalPage::WorldKey);
+    if (page != pages.end() && !page->Levels().empty()) {
+        LevelState::SetCurrentLevelIndex(page->Levels().front()->Id());
+    }
+    return page != pages.end();
+}
+
 /// The timed mode has been earned, and the main menu has yet to celebrate that.
 inline bool IsGameModeNewlyAvailable() {
     return TimedChapter().IsUnlocked() && !SaveGame::Stats()->IsGameModeUnlocked();

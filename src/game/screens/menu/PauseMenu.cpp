@@ -145,17 +145,10 @@ void PauseMenu::RestartRun() {
         return;
     }
     PlaySound(&AudioEvents::UISubmit, this);
-    const std::vector<JournalPage> pages = TimedChapter().Pages();
-    if (pages.empty()) {
+    if (TimedChapter().Pages().empty()) {
         return;
     }
-    const Ref<WorldDefinition> world = LevelStore::Instance()->GetLevelById(LevelState::CurrentLevelIndex())->World();
-    const auto page = std::ranges::find_if(
-        pages, [&](const JournalPage& each) { return world && each.World() && each.WorldKey() == world->Key(); });
-    if (page != pages.end()) {
-        if (!page->Levels().empty()) {
-            LevelState::SetCurrentLevelIndex(page->Levels().front()->Id());
-        }
+    if (SelectStartOfRun()) {
         GameStateCore::RequestSettingGameMode(this, GameMode::Hermes);
         GameStateCore::RequestSettingState(this, GameState::GameScene);
         GameStateCore::RequestReplay();
