@@ -33,6 +33,14 @@ void BookScreen::OnActivate() {
     m_whileActive.Add(UIInputManager::OnNavigate2D, Bind(this, &BookScreen::OnNavigate2D));
 }
 
+bool BookScreen::Open() {
+    if (!BaseMenu::Open()) {
+        return false;
+    }
+    MoveHome();
+    return true;
+}
+
 void BookScreen::OnDestroyed() {
     if (m_decorationController) {
         m_tabController->Dispose();

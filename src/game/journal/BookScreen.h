@@ -13,6 +13,8 @@ namespace Tovemark::Games::Brantlow::UI {
 /// and the slides that make room for the level dialog. docs/journal.md lists what its document must hold.
 class BookScreen : public BaseMenu {
 public:
+    bool Open() override;
+
     JournalState& State() { return m_state; }
     virtual bool IsGameMode() const = 0;
 

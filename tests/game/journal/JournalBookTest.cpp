@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
 #include "game/journal/JournalGameMode.h"
 #include "game/journal/JournalTest.h"
 #include "game/journal/LevelSelectDialog.h"
@@ -181,6 +182,51 @@ TEST_F(JournalTest, TheBoardAddsThePlayersRowAndIsOfflineOnlyAfterAFailure) {
         EXPECT_EQ(page->FindByClass<ScoreElement>("scoreboard__row--highlighted")->Rank(), 14);
     }
 }
+
+struct JournalMonkeyTest : JournalTest, WithParamInterface<std::tuple<std::string, GameState>> {
+    static void ActAtRandom(RandomStream& random) {
+        constexpr std::array CONTROLS{"<Keyboard>/leftArrow", "<Keyboard>/rightArrow",  "<Keyboard>/upArrow",
+                                      "<Keyboard>/downArrow", "<Keyboard>/enter",       "<Keyboard>/escape",
+                                      "<Mouse>/leftButton",   "<Gamepad>/leftShoulder", "<Gamepad>/rightShoulder"};
+        const Vec2 point{random.Range(1.f, 1279.f), random.Range(1.f, 719.f)};
+        const int choice = random.Range(0, CONTROLS.size() + 3);
+        if (choice < std::ssize(CONTROLS)) {
+            DeviceEvents::Push(ControlChange{DeviceKind::Mouse, "position", point});
+            App::ScriptedDevices::Hold(CONTROLS[choice], true);
+            App::ScriptedDevices::Hold(CONTROLS[choice], false);
+        } else {
+            const Vec2 end = point + Vec2(random.Range(-1, 2) * 300, 0);
+            Touch(0, TouchPhase::Began, point);
+            Touch(0, TouchPhase::Moved, end);
+            Touch(0, TouchPhase::Ended, end);
+        }
+        RunFrames(random.Range(1, 12));
+    }
+};
+
+// Pages are dropped inside their own handlers and in mid-turn, which is where a dangling pointer would hide.
+TEST_P(JournalMonkeyTest, TwoMinutesOfRandomInputInTheBookCauseNoFault) {
+    const auto [scene, state] = GetParam();
+    Earn(21, 28, 3);
+    Earn(41, 45, 1);
+    const Task<> load = Scenes::Load(scene);
+    RunFrames(2);
+    // Without a game manager no request leaves the scene, and the book can simply be opened again.
+    Destroy(Scenes::FindByName("GameManager"));
+    RunFrames();
+    RandomStream random(5);
+    for (const double end = Time::RealTime() + 120; Time::RealTime() < end; ActAtRandom(random)) {
+        if (GameStateCore::CurrentState() != state) {
+            Reopen(state);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, JournalMonkeyTest,
+                         Values(std::tuple("MainMenu", GameState::LevelSelect),
+                                std::tuple("MainMenuFallback", GameState::LevelSelect),
+                                std::tuple("MainMenu", GameState::GameModeSelect)),
+                         [](const auto& info) { return std::get<0>(info.param) + EnumName(std::get<1>(info.param)); });
 
 } // namespace
 } // namespace Tovemark::Games::Brantlow::UI

@@ -44,7 +44,6 @@ bool Journal::Open() {
     }
     m_isRebuilding = true;
     m_ignoreNextAnimation = 1;
-    m_backButton->SetIsVisible(true);
     m_worldsLocked = CalculateWorldLocks(Pages());
     m_selected = FindBestStartPanel(Pages());
     InitializeState();
