@@ -86,7 +86,7 @@ std::string AssetMonitor::FillString(std::string str, int length) {
 void AssetMonitor::Scan() {
     for (const LoadHandle& operation : Assets::Operations()) {
         try {
-            if (!CheckIfMultipleKeys(operation)) {
+            if (operation.IsValid() && !CheckIfMultipleKeys(operation)) {
                 List(operation, operation.Progress());
             }
         } catch (const std::exception& failure) {
