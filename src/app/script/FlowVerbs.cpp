@@ -37,11 +37,22 @@ Routine UntilFile(const ScriptStep& step) {
                       step.Number(2, ScriptStep::DEFAULT_TIMEOUT), [read] { return "it holds '" + read() + "'"; });
 }
 
+Routine UntilErased(const ScriptStep& step) {
+    const auto isGone = [&step] {
+        return !std::filesystem::exists(Application::Info().persistentDataPath / step.Word(0));
+    };
+    return step.Until(isGone, step.Number(1, ScriptStep::DEFAULT_TIMEOUT), [] { return "it is still there"; });
+}
+
 } // namespace
 
 void AddFlowVerbs(ScriptVerbs& verbs) {
-    verbs.insert(
-        {{"wait", WaitFor}, {"quit", Quit}, {"focus", Focus}, {"until scene", UntilScene}, {"until file", UntilFile}});
+    verbs.insert({{"wait", WaitFor},
+                  {"quit", Quit},
+                  {"focus", Focus},
+                  {"until scene", UntilScene},
+                  {"until file", UntilFile},
+                  {"until erased", UntilErased}});
 }
 
 } // namespace Tovemark::App
