@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 
+#include "app/ComponentReference.h"
 #include "app/Profiles.h"
 #include "app/StatsReport.h"
 #include "app/previews/LevelPreviews.h"
@@ -13,6 +14,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/RegisterGameTypes.h"
+
+#include <iostream>
 
 namespace Tovemark::App {
 namespace {
@@ -98,6 +101,10 @@ ExitStatus Run(const Options& options) {
             RenderLevelPreviews(options.previews);
             return ExitStatus::Success;
         }
+        if (options.listComponents) {
+ std::cout << ComponentReference();
+ return ExitStatus::Success;
+}
         return options.checkContent ? CheckContent() : Play(options);
     } catch (const NoGraphicsError& error) {
         Log::Error(error.what());

@@ -65,6 +65,7 @@ void Declare(CLI::App& app, Options& options) {
     app.add_flag("--check-content", options.checkContent, "Load and check all content, then exit");
     app.add_option("--render-previews", options.previews, "Draw the journal's level previews there, then exit")
         ->option_text("DIR");
+    app.add_flag("--list-components", options.listComponents, "Print the reference of components, and exit");
 }
 
 } // namespace

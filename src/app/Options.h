@@ -35,6 +35,7 @@ struct Options {
     std::filesystem::path stats;
     bool checkContent = false;
     std::filesystem::path previews;
+    bool listComponents = false;
 
     /// After printing the help, or one line about a mistake, gives the status to exit with instead.
     static std::variant<Options, ExitStatus> Parse(int argc, const char* const* argv);

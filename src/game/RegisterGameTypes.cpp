@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     RegisterFeedbackTypes();
     RegisterRiderTypes();
     RegisterGameplayTypes();
+    RegisterPropTypes();
     RegisterScriptingTypes();
     RegisterUiTypes();
     RegisterMenuTypes();

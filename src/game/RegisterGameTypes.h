@@ -24,6 +24,7 @@ void RegisterContentTypes();
 void RegisterFeedbackTypes();
 void RegisterRiderTypes();
 void RegisterGameplayTypes();
+void RegisterPropTypes();
 void RegisterScriptingTypes();
 
 } // namespace Tovemark::Games

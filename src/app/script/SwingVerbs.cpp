@@ -1,6 +1,5 @@
 #include "app/script/ScriptedDevices.h"
 #include "app/script/Verbs.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/gameplay/player/SwingLogic.h"
 #include "game/model/GameStateCore.h"
@@ -44,12 +43,10 @@ Routine Rock(const ScriptStep& step, std::function<bool(const Swing&)> isDone, f
     co_await step.Until(lean, timeout, [&] { return Format("the swing is at {0:F0} degrees", swing.Angle()); });
 }
 
-/// "pump 70" rocks until the swing is that far out; "pump for 20" for that many seconds.
+/// "pump 70" rocks until the swing is that far out; "pump until Name" until there is an active object of that name.
 Routine Pump(const ScriptStep& step) {
-    if (step.Word(0) == "for") {
-        const double end = Time::RealTime() + step.Number(1);
-        return Rock(
-            step, [end](const Swing&) { return Time::RealTime() >= end; }, step.Number(1) + 1);
+    if (step.Word(0) == "until") {
+ return Rock(step, [&step](const Swing&) { return Scenes::FindByName(step.Word(1)) != nullptr; }, 2 * ScriptStep::DEFAULT_TIMEOUT);
     }
     return Rock(
         step, [angle = step.Number(0)](const Swing& swing) { return std::abs(swing.Angle()) >= angle; },

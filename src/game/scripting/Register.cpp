@@ -2,12 +2,17 @@
 #include "engine/scene/Template.h"
 #include "game/RegisterGameTypes.h"
 #include "game/content/LevelModel.h"
-#include "game/gameplay/props/Destroyable.h"
 #include "game/model/LevelState.h"
 #include "game/model/definitions/LevelDefinition.h"
 #include "game/scripting/GameCondition.h"
 #include "game/scripting/ObjectState.h"
+#include "game/scripting/actions/BodyActions.h"
 #include "game/scripting/actions/EnableActions.h"
+#include "game/scripting/actions/GroupActions.h"
+#include "game/scripting/actions/SoundActions.h"
+#include "game/scripting/actions/StateActions.h"
+#include "game/scripting/actions/TweenActions.h"
+#include "game/scripting/actions/VisualActions.h"
 #include "game/scripting/triggers/CollisionTrigger.h"
 #include "game/scripting/triggers/EventTriggers.h"
 
@@ -63,7 +68,14 @@ void CheckLevels(ContentCheck& check) {
 } // namespace
 
 void RegisterScriptingTypes() {
-    Types::Register<IfCondition, ObjectState, Destroyable, GroupDestroyable>();
+    Types::Register<IfCondition, ObjectState>();
+    Types::Register<GroupAction, GroupRandomAction, GroupSequenceAction>();
+    Types::Register<MoveAction, ParentAction, RotateAction, ScaleAction>();
+    Types::Register<PunchScaleAction, ShakeAction, SplineMotionAction, TweenAnimateAction>();
+    Types::Register<DestroyAction, ImpulseAction, RigidbodyAction, SpawnAction>();
+    Types::Register<AttentionParticleAction, ChangeGroundColorAction, MaterialColorAction, NPCAnimateAction, ParticleAction, ParticlePoolAction>();
+    Types::Register<BoomboxAction, RumbleAction, SoundAction, SoundParameterAction>();
+    Types::Register<ChangeShoeAction, DebugAction, MagnetAction, PolarityAction, PreventFailAction, VariableAction, VariableObjectAction>();
     Types::Register<ActionTrigger, AnimationTrigger, LevelEventTrigger, ShoeTrigger, TagCollisionTrigger, TimedTrigger,
                     VariableTrigger>();
     Types::Register<ConstraintAction, EnableAction, EnableColliderAction, EnableRigidbodyAction, EnableTriggerAction,

@@ -55,7 +55,7 @@ void Boombox::PauseMusic() {
 }
 
 void Boombox::ResumeMusic() {
-    if (ScoreManager::Instance()->HasLevelEndedAndNotStarted() && !m_IgnoreLevelCompletion) {
+    if (ScoreManager::Instance()->HasLevelEnded() && !m_IgnoreLevelCompletion) {
         StopMusic(false);
     } else if (m_IsPlaying && std::exchange(m_isPaused, false)) {
         m_eventInstance.SetVolume(m_originalVolume);

@@ -21,4 +21,8 @@ NAMED_ENUM(ActionModeRelativeQuaternion, int, Absolute, Relative, RelativeAxis);
 NAMED_ENUM(ActionModeSetToggle, int, Set, Toggle);
 NAMED_ENUM(ActionModeSFX, int, PlayOneShot, Play, Stop);
 
+constexpr bool ShouldPlay(ActionModePlayToggle mode, bool isPlaying) {
+    return mode == ActionModePlayToggle::Toggle ? !isPlaying : mode == ActionModePlayToggle::Play;
+}
+
 } // namespace Tovemark::Games::Brantlow::Game
