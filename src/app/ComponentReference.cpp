@@ -11,7 +11,8 @@ using namespace Engine;
 namespace {
 
 bool IsComponent(const TypeInfo& type) {
-    return dynamic_cast<Component*>(type.create().get()) != nullptr;
+    // Elements are told by their attributes, because making one would load its markup.
+    return !type.FindField("picking-mode") && dynamic_cast<Component*>(type.create().get()) != nullptr;
 }
 
 } // namespace

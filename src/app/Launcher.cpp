@@ -102,9 +102,9 @@ ExitStatus Run(const Options& options) {
             return ExitStatus::Success;
         }
         if (options.listComponents) {
- std::cout << ComponentReference();
- return ExitStatus::Success;
-}
+            std::cout << ComponentReference();
+            return ExitStatus::Success;
+        }
         return options.checkContent ? CheckContent() : Play(options);
     } catch (const NoGraphicsError& error) {
         Log::Error(error.what());

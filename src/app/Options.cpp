@@ -83,7 +83,7 @@ std::variant<Options, ExitStatus> Options::Parse(int argc, const char* const* ar
         Log::Error(mistake.what());
         return ExitStatus::BadInput;
     }
-    options.headless |= options.checkContent || !options.previews.empty();
+    options.headless |= options.checkContent || options.listComponents || !options.previews.empty();
     return options;
 }
 

@@ -46,7 +46,9 @@ Routine Rock(const ScriptStep& step, std::function<bool(const Swing&)> isDone, f
 /// "pump 70" rocks until the swing is that far out; "pump until Name" until there is an active object of that name.
 Routine Pump(const ScriptStep& step) {
     if (step.Word(0) == "until") {
- return Rock(step, [&step](const Swing&) { return Scenes::FindByName(step.Word(1)) != nullptr; }, 2 * ScriptStep::DEFAULT_TIMEOUT);
+        return Rock(
+            step, [&step](const Swing&) { return Scenes::FindByName(step.Word(1)) != nullptr; },
+            2 * ScriptStep::DEFAULT_TIMEOUT);
     }
     return Rock(
         step, [angle = step.Number(0)](const Swing& swing) { return std::abs(swing.Angle()) >= angle; },

@@ -73,9 +73,11 @@ void RegisterScriptingTypes() {
     Types::Register<MoveAction, ParentAction, RotateAction, ScaleAction>();
     Types::Register<PunchScaleAction, ShakeAction, SplineMotionAction, TweenAnimateAction>();
     Types::Register<DestroyAction, ImpulseAction, RigidbodyAction, SpawnAction>();
-    Types::Register<AttentionParticleAction, ChangeGroundColorAction, MaterialColorAction, NPCAnimateAction, ParticleAction, ParticlePoolAction>();
+    Types::Register<AttentionParticleAction, ChangeGroundColorAction, MaterialColorAction, NPCAnimateAction,
+                    ParticleAction, ParticlePoolAction>();
     Types::Register<BoomboxAction, RumbleAction, SoundAction, SoundParameterAction>();
-    Types::Register<ChangeShoeAction, DebugAction, MagnetAction, PolarityAction, PreventFailAction, VariableAction, VariableObjectAction>();
+    Types::Register<ChangeShoeAction, DebugAction, MagnetAction, PolarityAction, PreventFailAction, VariableAction,
+                    VariableObjectAction>();
     Types::Register<ActionTrigger, AnimationTrigger, LevelEventTrigger, ShoeTrigger, TagCollisionTrigger, TimedTrigger,
                     VariableTrigger>();
     Types::Register<ConstraintAction, EnableAction, EnableColliderAction, EnableRigidbodyAction, EnableTriggerAction,

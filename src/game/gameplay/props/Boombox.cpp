@@ -73,7 +73,8 @@ void Boombox::PlayBoomboxKick() const {
 }
 
 bool Boombox::SelfdestructIfMusicHater() {
-    const bool isUnwanted = SaveGame::IsInitialized() && (SaveGame::Settings()->MusicVolume() <= 0.01f || Audio::IsMuted());
+    const bool isUnwanted =
+        SaveGame::IsInitialized() && (SaveGame::Settings()->MusicVolume() <= 0.01f || Audio::IsMuted());
     if (isUnwanted) {
         Destroy(sceneObject());
     }
@@ -168,8 +169,9 @@ void Boombox::TriggerBeat(float time, bool onBeat) {
         speaker->SetLocalPosition(HANDLE_OFFSET);
     }
     m_beatScaleTween.Kill();
-    m_beatScaleTween = Tween::PunchScale(speaker, Vec3(onBeat ? 0.1f : 0.05f), time / 2, 0, 0)
-                           .OnKill([speaker] { speaker->SetLocalScale(Vec3(1)); });
+    m_beatScaleTween = Tween::PunchScale(speaker, Vec3(onBeat ? 0.1f : 0.05f), time / 2, 0, 0).OnKill([speaker] {
+        speaker->SetLocalScale(Vec3(1));
+    });
     if (onBeat && m_AnimationAnkor != BoomboxAnimationAnkor::Static) {
         Dance(time);
     }
@@ -183,13 +185,15 @@ void Boombox::Dance(float time) {
     if (standsOnBase) {
         m_ModelObject->transform()->SetLocalPosition(m_initialModelPosition);
         m_beatPositionTween.Kill();
-        m_beatPositionTween = Tween::PunchPosition(speaker, Axis::UP * hop, time, 2, 0.3f)
-                                  .OnKill([speaker] { speaker->SetLocalPosition(Vec3(0)); });
+        m_beatPositionTween = Tween::PunchPosition(speaker, Axis::UP * hop, time, 2, 0.3f).OnKill([speaker] {
+            speaker->SetLocalPosition(Vec3(0));
+        });
     }
     const float rock = side * Random().Range(0.3f, 0.8f) * (standsOnBase ? 5 : 7.5f);
     m_beatRotationTween.Kill();
-    m_beatRotationTween = Tween::PunchRotation(speaker, Axis::RIGHT * rock, time, 2, 0.3f)
-                              .OnKill([speaker] { speaker->SetLocalRotation(NO_ROTATION); });
+    m_beatRotationTween = Tween::PunchRotation(speaker, Axis::RIGHT * rock, time, 2, 0.3f).OnKill([speaker] {
+        speaker->SetLocalRotation(NO_ROTATION);
+    });
 }
 
 } // namespace Tovemark::Games::Brantlow::Game

@@ -45,7 +45,8 @@ void ShootingNeighbor::Describe(Type<ShootingNeighbor>& type) {
 }
 
 void ShootingNeighbor::Shoot() {
-    const Ref<SceneObject> thrown = Instantiate(*projectile, LevelRoot(), Pose{spawnPoint->Position(), spawnPoint->Rotation()});
+    const Ref<SceneObject> thrown =
+        Instantiate(*projectile, LevelRoot(), Pose{spawnPoint->Position(), spawnPoint->Rotation()});
     const Ref<Rigidbody> body = thrown->GetComponent<Rigidbody>();
     body->AddForce(spawnPoint->TransformDirection({shootForceRight, shootForceUp, shootForceForward}));
     body->AddTorque({0.5f, 0.2f, 0.8f});

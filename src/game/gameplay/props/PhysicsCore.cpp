@@ -37,7 +37,8 @@ void PhysicsCore::OnFrame() {
         Measure(m_acceleration, Velocity() - lastVelocity, m_AccelerationSmoothing);
     }
     if (m_CalculateAngularVelocity) {
-        Measure(m_angularVelocity, TurnVector(transform()->Rotation() * glm::inverse(m_lastRotation)), m_AngularVelocitySmoothing);
+        Measure(m_angularVelocity, TurnVector(transform()->Rotation() * glm::inverse(m_lastRotation)),
+                m_AngularVelocitySmoothing);
     }
     RememberPose();
 }

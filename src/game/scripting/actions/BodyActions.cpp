@@ -25,7 +25,8 @@ void ImpulseAction::ExecuteAfterDelay(const TriggerEventArgs&) {
     if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) {
         Perform([&] {
             SetSimulated(*body, true);
-            Push{m_Force, m_Torque, m_EnableSpread, m_Spread, m_ActionMode}.ApplyTo(*body, FrameOf(m_RelativeMode, *transform()));
+            Push{m_Force, m_Torque, m_EnableSpread, m_Spread, m_ActionMode}.ApplyTo(
+                *body, FrameOf(m_RelativeMode, *transform()));
         });
     }
 }
@@ -114,7 +115,9 @@ void SpawnAction::Spawn() const {
 }
 
 void DestroyAction::Describe(Type<DestroyAction>& type) {
-    type.Base<GameActionDelay>().Field("m_ActionMode", &DestroyAction::m_ActionMode).Field("m_Target", &DestroyAction::m_Target);
+    type.Base<GameActionDelay>()
+        .Field("m_ActionMode", &DestroyAction::m_ActionMode)
+        .Field("m_Target", &DestroyAction::m_Target);
 }
 
 void DestroyAction::ExecuteAfterDelay(const TriggerEventArgs& args) {

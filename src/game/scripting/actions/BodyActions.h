@@ -66,7 +66,8 @@ private:
     float m_Spread = 0.1f;
 };
 
-/// Destroys its own object, another, or whatever set it off; a projectile is asked to remove itself. It never completes.
+/// Destroys its own object, another, or whatever set it off; a projectile is asked to remove itself. It never
+/// completes.
 class DestroyAction : public GameActionDelay {
 public:
     static void Describe(Type<DestroyAction>& type);

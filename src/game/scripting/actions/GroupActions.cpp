@@ -24,7 +24,8 @@ ActionList GroupRandomAction::Choose() {
     if (m_SkipOverEmptyActions) {
         std::erase(candidates, nullptr);
     }
-    return candidates.empty() ? candidates : ActionList{candidates[Random().Range(0, static_cast<int>(candidates.size()))]};
+    return candidates.empty() ? candidates
+                              : ActionList{candidates[Random().Range(0, static_cast<int>(candidates.size()))]};
 }
 
 ActionList GroupSequenceAction::Choose() {

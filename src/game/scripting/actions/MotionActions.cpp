@@ -36,7 +36,8 @@ bool MoveAction::IsLocal() const {
 
 void MoveAction::SetInternal(ActionModeRelativeMove mode, float delay, float duration, Vec3 position, Vec3 offset,
                              Transform* target) {
-    std::tie(m_ActionMode, m_Delay, m_Duration, m_Position, m_Offset, m_Target) = std::tie(mode, delay, duration, position, offset, target);
+    std::tie(m_ActionMode, m_Delay, m_Duration, m_Position, m_Offset, m_Target) =
+        std::tie(mode, delay, duration, position, offset, target);
 }
 
 void MoveAction::ExecuteAfterDelay(const TriggerEventArgs&) {
@@ -47,7 +48,8 @@ void MoveAction::ExecuteAfterDelay(const TriggerEventArgs&) {
 
 void MoveAction::Diagnose(Diagnostics& found) const {
     found.ErrorIf(m_ActionMode == ActionModeRelativeMove::Target && !m_Target, "Target is required");
-    found.WarnIf(m_ActionMode == ActionModeRelativeMove::Relative && IsZero(m_Offset), "Offset is Zero - Object will not move");
+    found.WarnIf(m_ActionMode == ActionModeRelativeMove::Relative && IsZero(m_Offset),
+                 "Offset is Zero - Object will not move");
 }
 
 Vec3 MoveAction::Destination() const {
@@ -77,8 +79,10 @@ void RotateAction::ExecuteAfterDelay(const TriggerEventArgs&) {
 }
 
 void RotateAction::Diagnose(Diagnostics& found) const {
-    found.ErrorIf(m_ActionMode == ActionModeRelativeQuaternion::Relative && IsZero(m_Rotation), "Rotation is zero - object will not rotate");
-    found.ErrorIf(m_ActionMode == ActionModeRelativeQuaternion::RelativeAxis && m_Angle == 0, "Angle is zero - object will not rotate");
+    found.ErrorIf(m_ActionMode == ActionModeRelativeQuaternion::Relative && IsZero(m_Rotation),
+                  "Rotation is zero - object will not rotate");
+    found.ErrorIf(m_ActionMode == ActionModeRelativeQuaternion::RelativeAxis && m_Angle == 0,
+                  "Angle is zero - object will not rotate");
 }
 
 Quat RotateAction::Destination() const {
@@ -104,11 +108,14 @@ void ScaleAction::ExecuteAfterDelay(const TriggerEventArgs&) {
 }
 
 void ScaleAction::Diagnose(Diagnostics& found) const {
-    found.ErrorIf(m_ActionMode == ActionModeRelativeNoTarget::Relative && IsZero(m_Scale), "Scale is zero - object will not scale");
+    found.ErrorIf(m_ActionMode == ActionModeRelativeNoTarget::Relative && IsZero(m_Scale),
+                  "Scale is zero - object will not scale");
 }
 
 void ParentAction::Describe(Type<ParentAction>& type) {
-    type.Base<GameActionDelay>().Field("m_ActionMode", &ParentAction::m_ActionMode).Field("m_Parent", &ParentAction::m_Parent);
+    type.Base<GameActionDelay>()
+        .Field("m_ActionMode", &ParentAction::m_ActionMode)
+        .Field("m_Parent", &ParentAction::m_Parent);
 }
 
 void ParentAction::ExecuteAfterDelay(const TriggerEventArgs&) {

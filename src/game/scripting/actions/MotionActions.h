@@ -24,7 +24,8 @@ public:
     static void Describe(Type<MoveAction>& type);
 
     bool IsLocal() const;
-    void SetInternal(ActionModeRelativeMove mode, float delay, float duration, Vec3 position, Vec3 offset, Transform* target);
+    void SetInternal(ActionModeRelativeMove mode, float delay, float duration, Vec3 position, Vec3 offset,
+                     Transform* target);
 
 private:
     void ExecuteAfterDelay(const TriggerEventArgs&) override;
@@ -75,7 +76,9 @@ class ParentAction : public GameActionDelay {
 public:
     static void Describe(Type<ParentAction>& type);
 
-    void SetInternal(ActionModeParent mode, Transform* parent) { std::tie(m_ActionMode, m_Parent) = std::tie(mode, parent); }
+    void SetInternal(ActionModeParent mode, Transform* parent) {
+        std::tie(m_ActionMode, m_Parent) = std::tie(mode, parent);
+    }
 
 private:
     void ExecuteAfterDelay(const TriggerEventArgs&) override;

@@ -29,7 +29,9 @@ void SoundAction::ExecuteAfterDelay(const TriggerEventArgs&) {
     Perform([&] {
         switch (m_ActionMode) {
         case ActionModeSFX::PlayOneShot: AudioManager::Instance()->PlayOneShot(m_SoundEvent, place); break;
-        case ActionModeSFX::Play: s_instances[Key()].push_back(AudioManager::Instance()->Play(m_SoundEvent, place)); break;
+        case ActionModeSFX::Play:
+            s_instances[Key()].push_back(AudioManager::Instance()->Play(m_SoundEvent, place));
+            break;
         case ActionModeSFX::Stop: StopNewest(); break;
         }
     });
@@ -71,7 +73,8 @@ void SoundParameterAction::Diagnose(Diagnostics& found) const {
 
 Routine SoundParameterAction::ChangeParameterOverTime(EventInstance sound) {
     const float start = sound.Parameter(m_ParameterName);
-    co_await Animate(m_ChangeTime, Ease::Linear, [&](float t) { sound.SetParameter(m_ParameterName, start + m_ParameterChange * t); });
+    co_await Animate(m_ChangeTime, Ease::Linear,
+                     [&](float t) { sound.SetParameter(m_ParameterName, start + m_ParameterChange * t); });
 }
 
 void BoomboxAction::Describe(Type<BoomboxAction>& type) {

@@ -25,14 +25,18 @@ public:
     const EventReference& SoundEvent() const { return m_SoundEvent; }
     const std::string& SoundName() const { return m_SoundEvent.path; }
     SoundKey Key() const { return {sceneObject()->InstanceId(), m_SoundEvent}; }
-    void SetInternal(ActionModeSFX mode, const EventReference& event) { std::tie(m_ActionMode, m_SoundEvent) = std::tie(mode, event); }
+    void SetInternal(ActionModeSFX mode, const EventReference& event) {
+        std::tie(m_ActionMode, m_SoundEvent) = std::tie(mode, event);
+    }
 
 private:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnDestroyed() override { StopAll(); }
     void ExecuteAfterDelay(const TriggerEventArgs&) override;
-    void Diagnose(Diagnostics& found) const override { found.ErrorIf(m_SoundEvent.IsEmpty(), "Sound Event is not set."); }
+    void Diagnose(Diagnostics& found) const override {
+        found.ErrorIf(m_SoundEvent.IsEmpty(), "Sound Event is not set.");
+    }
     void StopNewest() const;
     void StopAll() const;
 

@@ -7,7 +7,8 @@
 namespace Tovemark::Games::Brantlow::Game {
 namespace {
 
-constexpr const char* NO_POLARITY = "PolarityAction requires either a MagnetField or an IMagnetable component to function.";
+constexpr const char* NO_POLARITY =
+    "PolarityAction requires either a MagnetField or an IMagnetable component to function.";
 
 ShoePattern Replaced(ShoePattern pattern, ShoeType from, ShoeType to) {
     for (int slot = 0; slot < pattern.Length(); ++slot) {
@@ -33,7 +34,8 @@ void VariableAction::Diagnose(Diagnostics& found) const {
 }
 
 void VariableAction::ExecuteAfterDelay(const TriggerEventArgs&) {
-    const auto change = m_ActionMode == ActionModeIncrement::Set ? LevelState::SetVariable : LevelState::IncrementVariable;
+    const auto change =
+        m_ActionMode == ActionModeIncrement::Set ? LevelState::SetVariable : LevelState::IncrementVariable;
     Perform([&] { change(m_VariableName, SignedAmount()); });
 }
 
@@ -62,7 +64,8 @@ void ChangeShoeAction::Describe(Type<ChangeShoeAction>& type) {
 void ChangeShoeAction::ExecuteAfterDelay(const TriggerEventArgs&) {
     if (ShoeManager::Exists()) {
         ShoeManager& shoes = *ShoeManager::Instance();
-        Perform([&] { shoes.SetShoeType(m_From == ShoeType::None ? m_To : Replaced(shoes.ShoePattern(), m_From, m_To)); });
+        Perform(
+            [&] { shoes.SetShoeType(m_From == ShoeType::None ? m_To : Replaced(shoes.ShoePattern(), m_From, m_To)); });
     }
 }
 
@@ -85,7 +88,9 @@ void MagnetAction::ExecuteAfterDelay(const TriggerEventArgs&) {
 }
 
 void PolarityAction::Describe(Type<PolarityAction>& type) {
-    type.Base<GameActionDelay>().Field("m_ActionMode", &PolarityAction::m_ActionMode).Field("m_Charge", &PolarityAction::m_Charge);
+    type.Base<GameActionDelay>()
+        .Field("m_ActionMode", &PolarityAction::m_ActionMode)
+        .Field("m_Charge", &PolarityAction::m_Charge);
 }
 
 void PolarityAction::OnFirstFrame() {
@@ -114,7 +119,9 @@ void PolarityAction::Diagnose(Diagnostics& found) const {
 }
 
 void DebugAction::Describe(Type<DebugAction>& type) {
-    type.Base<GameAction>().Field("m_MessageType", &DebugAction::m_MessageType).Field("m_Message", &DebugAction::m_Message);
+    type.Base<GameAction>()
+        .Field("m_MessageType", &DebugAction::m_MessageType)
+        .Field("m_Message", &DebugAction::m_Message);
 }
 
 void DebugAction::Execute(const TriggerEventArgs& args) {
@@ -128,7 +135,8 @@ void DebugAction::Execute(const TriggerEventArgs& args) {
 }
 
 void DebugAction::Diagnose(Diagnostics& found) const {
-    found.AddIf(!sceneObject()->ActiveInHierarchy(), MessageType::Info, "Debug Action: Please remove it before building the game.");
+    found.AddIf(!sceneObject()->ActiveInHierarchy(), MessageType::Info,
+                "Debug Action: Please remove it before building the game.");
 }
 
 } // namespace Tovemark::Games::Brantlow::Game

@@ -47,11 +47,15 @@ private:
 /// Holds off the loss for want of shoes. It never completes.
 class PreventFailAction : public GameAction {
 public:
-    static void Describe(Type<PreventFailAction>& type) { type.Base<GameAction>().Field("seconds", &PreventFailAction::seconds); }
+    static void Describe(Type<PreventFailAction>& type) {
+        type.Base<GameAction>().Field("seconds", &PreventFailAction::seconds);
+    }
     void Execute(const TriggerEventArgs&) override;
 
 private:
-    void Diagnose(Diagnostics& found) const override { found.WarnIf(seconds <= 0, "Seconds should be greater than zero."); }
+    void Diagnose(Diagnostics& found) const override {
+        found.WarnIf(seconds <= 0, "Seconds should be greater than zero.");
+    }
 
     float seconds = 1;
 };
@@ -59,7 +63,9 @@ private:
 /// Sets the mode of the MagnetCore on its object.
 class MagnetAction : public GameActionDelay {
 public:
-    static void Describe(Type<MagnetAction>& type) { type.Base<GameActionDelay>().Field("m_MagnetMode", &MagnetAction::m_MagnetMode); }
+    static void Describe(Type<MagnetAction>& type) {
+        type.Base<GameActionDelay>().Field("m_MagnetMode", &MagnetAction::m_MagnetMode);
+    }
 
 private:
     bool WaitsWhileInactive() const override { return false; }

@@ -48,7 +48,9 @@ void ShakeAction::Diagnose(Diagnostics& found) const {
 }
 
 void TweenAnimateAction::Describe(Type<TweenAnimateAction>& type) {
-    type.Base<GameAction>().Field("m_ActionMode", &TweenAnimateAction::m_ActionMode).Field("m_Tween", &TweenAnimateAction::m_Tween);
+    type.Base<GameAction>()
+        .Field("m_ActionMode", &TweenAnimateAction::m_ActionMode)
+        .Field("m_Tween", &TweenAnimateAction::m_Tween);
 }
 
 void TweenAnimateAction::Execute(const TriggerEventArgs&) {

@@ -11,7 +11,9 @@
 namespace Tovemark::Games::Brantlow::Game {
 
 void MaterialColorAction::Describe(Type<MaterialColorAction>& type) {
-    type.Base<EasedAction>().Field("m_Renderer", &MaterialColorAction::m_Renderer).Field("m_Color", &MaterialColorAction::m_Color);
+    type.Base<EasedAction>()
+        .Field("m_Renderer", &MaterialColorAction::m_Renderer)
+        .Field("m_Color", &MaterialColorAction::m_Color);
 }
 
 void MaterialColorAction::ExecuteAfterDelay(const TriggerEventArgs&) {
@@ -54,11 +56,14 @@ Routine MaterialColorAction::AnimateColor(const char* property, Color start) {
 
 void ChangeGroundColorAction::ExecuteAfterDelay(const TriggerEventArgs&) {
     RaiseStart();
-    GroundColorHelper::ChangeGroundColor(m_Color, m_Duration, m_Ease, Bind(this, &ChangeGroundColorAction::RaiseComplete));
+    GroundColorHelper::ChangeGroundColor(m_Color, m_Duration, m_Ease,
+                                         Bind(this, &ChangeGroundColorAction::RaiseComplete));
 }
 
 void ParticleAction::Describe(Type<ParticleAction>& type) {
-    type.Base<GameActionDelay>().Field("m_ActionMode", &ParticleAction::m_ActionMode).Field("m_Particles", &ParticleAction::m_Particles);
+    type.Base<GameActionDelay>()
+        .Field("m_ActionMode", &ParticleAction::m_ActionMode)
+        .Field("m_Particles", &ParticleAction::m_Particles);
 }
 
 void ParticleAction::ExecuteAfterDelay(const TriggerEventArgs&) {
@@ -70,7 +75,9 @@ void ParticleAction::ExecuteAfterDelay(const TriggerEventArgs&) {
 }
 
 void ParticlePoolAction::Describe(Type<ParticlePoolAction>& type) {
-    type.Base<GameActionDelay>().Field("m_ParticleIndex", &ParticlePoolAction::m_ParticleIndex).Field("m_Offset", &ParticlePoolAction::m_Offset);
+    type.Base<GameActionDelay>()
+        .Field("m_ParticleIndex", &ParticlePoolAction::m_ParticleIndex)
+        .Field("m_Offset", &ParticlePoolAction::m_Offset);
 }
 
 void ParticlePoolAction::ExecuteAfterDelay(const TriggerEventArgs&) {
