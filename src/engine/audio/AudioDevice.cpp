@@ -7,6 +7,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Tovemark::Engine {
 namespace {
@@ -29,12 +31,22 @@ bool Start(ALCdevice* device, std::vector<ALCint> attributes) {
     return true;
 }
 
+/// The drivers that the library tries each complain on the standard error stream when they find no card.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
+
 } // namespace
 
 void AudioDevice::OpenSoundCard() {
-    // The library would print lines of its own about each driver that it tries.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    if (!Start(alcOpenDevice(nullptr), {})) {
+    if (!Start(OpenQuietly(), {})) {
         Log::Warning("There is no sound device, so the game is silent.");
     }
 }
