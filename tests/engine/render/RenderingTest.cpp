@@ -111,6 +111,25 @@ TEST_F(RenderingTest, SolidsHideSpritesAndCatchDecals) {
     EXPECT_THAT(picture.AtPoint({0.5f, 3, -1}), IsNear((RED + BLUE) / 2.f, 0.02f));
 }
 
+TEST_F(RenderingTest, WorldTextStandsUprightAboutItsObject) {
+    Spawn("{position: [0, 3, 0], components: [{TextRenderer: {text: T, size: 6, color: '#f00'}}]}");
+    const Picture picture;
+    const auto widthAt = [&](float fromY, float toY) {
+        std::set<int> columns;
+        for (int x = -30; x <= 30; ++x) {
+            for (int step = 0; step <= 40; ++step) {
+                const Vec3 point(static_cast<float>(x) / 10, Lerp(fromY, toY, static_cast<float>(step) / 40), 0);
+                if (glm::distance(picture.AtPoint(point), RED) < 0.1f) {
+                    columns.insert(x);
+                }
+            }
+        }
+        return columns.size();
+    };
+    EXPECT_GT(widthAt(0, 3), 0);
+    EXPECT_GT(widthAt(3, 6), 2 * widthAt(0, 3));
+}
+
 TEST_F(RenderingTest, ScreenPointsLeadBackIntoTheWorld) {
     const Ref<Camera> camera = Camera::Current();
     camera->transform()->SetEulerAngles({10, 30, 0});

@@ -1,0 +1,186 @@
+#include "game/model/GameModeState.h"
+#include "game/model/LevelState.h"
+#include "game/platform/services/Services.h"
+#include "game/screens/hud/HUDManager.h"
+#include "game/screens/hud/Success.h"
+#include "game/screens/hud/TimerController.h"
+#include "game/screens/hud/Tutorial.h"
+#include "game/screens/menu/CampaignShortcuts.h"
+#include "game/ui/GameUiTest.h"
+
+namespace Tovemark::Games::Brantlow::UI {
+namespace {
+
+/// The text of the displayed labels below an element.
+std::string Shown(const Element& element) {
+    const auto* label = dynamic_cast<const Label*>(&element);
+    std::string text = label ? label->Text() : "";
+    for (const Ref<Element>& child : element.Children()) {
+        text += Shown(*child);
+    }
+    return IsDisplayed(element) ? text : "";
+}
+
+class HudTest : public GameUiTest {
+protected:
+    HudTest() { ApplyState(nullptr, GameState::GameScene); }
+
+    template <class T> Ref<T> Layer() const { return m_hud->GetComponentInChildren<T>(true); }
+    Ref<Element> Part(std::string_view layer, std::string_view name) const {
+        return m_hud->Find(layer)->GetComponent<ScreenDocument>()->Root()->Find(name);
+    }
+    float BarOf(std::string_view task) const {
+        return Part("Finishscreen", task)->Find("StickerFill")->InlineStyle(Style::Width)->pixels;
+    }
+
+    Ref<SceneObject> m_hud = Spawn("use: ui/hud/Hud.yaml");
+};
+
+TEST_F(HudTest, ZonesSwingAndOnlyANewTouchElsewhereShoots) {
+    int shots = 0;
+    TouchOverlay::OnShoot += [&] { ++shots; };
+    Touch(0, TouchPhase::Began, {90, 640});
+    Touch(0, TouchPhase::Moved, {92, 640});
+    RunFrames(2);
+    EXPECT_EQ(TouchOverlay::SwingValue(), -1);
+    shots = 0;
+    Touch(1, TouchPhase::Began, {700, 300});
+    Touch(1, TouchPhase::Moved, {290, 640});
+    RunFrames(2);
+    EXPECT_EQ(TouchOverlay::SwingValue(), 0);
+    Touch(0, TouchPhase::Moved, {90, 200});
+    RunFrames(2);
+    EXPECT_EQ(TouchOverlay::SwingValue(), 1);
+    EXPECT_EQ(shots, 1);
+
+    LevelState::OnGoalProgressed.Invoke();
+    Touch(2, TouchPhase::Began, {700, 300});
+    RunFrames(2);
+    EXPECT_EQ(TouchOverlay::SwingValue(), 0);
+    EXPECT_EQ(shots, 1);
+}
+
+TEST_F(HudTest, TheBubbleCountsUpSlowlyAndDownAtOnce) {
+    const Ref<Element> bubble = Part("ShoeBubble", "Bubble");
+    LevelState::SetShoeCountTotal(10);
+    RunSeconds(0.3);
+    EXPECT_EQ(Shown(*bubble), "5");
+    RunSeconds(0.4);
+    LevelState::SetShoeCountUsed(1);
+    EXPECT_EQ(Shown(*bubble), "9");
+
+    LevelState::OnShoeTypeChanged.Invoke(nullptr, {ShoeType::Basic, ShoeType::Fire});
+    LevelState::OnShoeDeducted.Invoke();
+    RunFrames(3);
+    EXPECT_EQ(Shown(*Part("ShoeBubble", "NotificationText")), "Fire shoe!");
+}
+
+TEST_F(HudTest, ClocksDropOnlyTheGroupsTheyMay) {
+    TimerController run(Part("HUDTimer", "Time"), false);
+    TimerController freeze(Part("HUDTimer", "FreezeTime"), true);
+    const std::vector<std::tuple<int, std::string, std::string>> cases{
+        {61'000, "01:01.00", "01:01.00"}, {5270, "00:05.27", "05.27"}, {270, "00:00.27", "27"}, {-4, "00:00.00", ""}};
+    for (const auto& [time, full, brief] : cases) {
+        run.Tick(time);
+        freeze.Tick(time);
+        EXPECT_EQ(Shown(*run.Timer()), full);
+        EXPECT_EQ(Shown(*freeze.Timer()), brief);
+    }
+}
+
+TEST_F(HudTest, ARestartedBossCardStillGivesTheSpeedBack) {
+    const Ref<LevelDefinition> level = LevelStore::Instance()->GetLevelById(LevelState::FIRST_LEVEL_ID);
+    for (int i = 0; i < 2; ++i) {
+        Layer<OverlayEffects>()->PlayBossEffect(level);
+        RunSeconds(0.9);
+        EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+        EXPECT_TRUE(IsDisplayed(*Part("OverlayEffects", "BossEffect")));
+    }
+    RunSeconds(0.5);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(IsDisplayed(*Part("OverlayEffects", "BossEffect")));
+}
+
+TEST_F(HudTest, SuccessTextsReuseTheirLabelsAndPickASize) {
+    const Ref<Element> container = Part("Success", "Container");
+    const std::vector<std::tuple<std::string, std::string, int>> cases{
+        {"One two three", "Onetwothree", 3}, {"Süß!", "Süß!", 0}, {"", "Süß!", 0}, {"Smash", "Smash", 1}};
+    for (const auto& [text, shown, size] : cases) {
+        Layer<Success>()->SetText(text);
+        EXPECT_EQ(Shown(*container), shown);
+        EXPECT_TRUE(container->HasClass(Format("success-text__label--{0}", size))) << text;
+    }
+}
+
+TEST_F(HudTest, TheTutorialWantsASwingAndThenAThrow) {
+    const Ref<Tutorial> tutorial = Layer<Tutorial>();
+    tutorial->sceneObject()->SetActive(true);
+    tutorial->Open();
+    for (const float angle : {60.f, 300.f, 61.f}) {
+        Tutorial::ReportShoePosition({20, 0, 0});
+        Tutorial::ReportSwingAngle(angle);
+        RunSeconds(0.6);
+        EXPECT_TRUE(tutorial->IsOpen());
+    }
+    int completions = 0;
+    Tutorial::OnTutorialCompleted += [&] { ++completions; };
+    Tutorial::ReportShoePosition({13.1f, 0, 0});
+    Tutorial::ReportShoePosition({14, 0, 0});
+    RunSeconds(0.6);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tutorial->IsOpen());
+}
+
+TEST_F(HudTest, ContinueFirstSkipsTheRevealAndThenOpensTheBookAtALockedLevel) {
+    LevelState::SetTaskOneProgress(1);
+    LevelState::SetTaskTwoProgress(0.5f);
+    LevelState::SetNextLevelIndex(-25);
+    ApplyState(nullptr, GameState::ScoreState);
+    RunSeconds(0.2);
+    Press("<Keyboard>/enter");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::ScoreState);
+    EXPECT_EQ(BarOf("TaskResult1"), 265);
+    EXPECT_EQ(BarOf("TaskResult2"), 132.5f);
+    Press("<Keyboard>/enter");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelSelect);
+    EXPECT_EQ(LevelState::CurrentLevelIndex(), 25);
+}
+
+TEST_F(HudTest, ALostLevelEarnsNothingAndCanOnlyBeReplayed) {
+    LevelState::SetTaskOneProgress(1);
+    ApplyState(nullptr, GameState::FailState);
+    RunSeconds(2);
+    EXPECT_EQ(BarOf("TaskResult1"), 0);
+    EXPECT_FALSE(IsDisplayed(*Part("Finishscreen", "TopBoxContent_TimeTop")));
+    Press("<Keyboard>/enter");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::FailState);
+    Click(Part("Finishscreen", "ReplayButton"));
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelLoading);
+    EXPECT_FALSE(Layer<Finishscreen>()->IsOpen());
+}
+
+TEST_F(HudTest, ATimedRunStopsOnlyAtItsBossAndKeepsItsBestTime) {
+    Services::Initialize();
+    ASSERT_TRUE(RunUntil(&Services::IsInitialized));
+    GameStateCore::RequestSettingGameMode(nullptr, GameMode::Hermes);
+    LevelState::SetNextLevelIndex(41);
+    ApplyState(nullptr, GameState::ScoreState);
+    EXPECT_EQ(LevelState::CurrentLevelIndex(), 41);
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelLoading);
+
+    const std::vector<std::tuple<int, std::string, bool>> runs{{9, "00:09", true}, {12, "00:09", false}, {7, "00:07", true}};
+    for (const auto& [seconds, best, isNew] : runs) {
+        GameModeState::Start(0);
+        GameModeState::Resume(true);
+        Time::Advance(seconds);
+        ApplyState(nullptr, GameState::ScoreState);
+        RunSeconds(2);
+        EXPECT_THAT(Shown(*Part("FinishscreenHermes", "TimeTop_Value")), testing::StartsWith(best));
+        EXPECT_EQ(IsDisplayed(*Part("FinishscreenHermes", "NewBestTimeUnlock")), isNew);
+        ApplyState(nullptr, GameState::LevelLoading);
+        RunFrames(2);
+    }
+}
+
+} // namespace
+} // namespace Tovemark::Games::Brantlow::UI
