@@ -1,7 +1,7 @@
 #include "game/gameplay/audio/AudioManager.h"
-#include "game/gameplay/feedback/SuccessEffect.h"
 #include "game/gameplay/feedback/DecalController.h"
 #include "game/gameplay/feedback/PooledParticleController.h"
+#include "game/gameplay/feedback/SuccessEffect.h"
 #include "game/gameplay/rider/Laces.h"
 #include "game/gameplay/rider/ShoePile.h"
 #include "game/gameplay/rider/ZizaProjectile.h"

@@ -168,7 +168,8 @@ TEST_F(HudTest, ATimedRunStopsOnlyAtItsBossAndKeepsItsBestTime) {
     EXPECT_EQ(LevelState::CurrentLevelIndex(), 41);
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelLoading);
 
-    const std::vector<std::tuple<int, std::string, bool>> runs{{9, "00:09", true}, {12, "00:09", false}, {7, "00:07", true}};
+    const std::vector<std::tuple<int, std::string, bool>> runs{
+        {9, "00:09", true}, {12, "00:09", false}, {7, "00:07", true}};
     for (const auto& [seconds, best, isNew] : runs) {
         GameModeState::Start(0);
         GameModeState::Resume(true);
