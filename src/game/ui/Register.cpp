@@ -1,5 +1,6 @@
 #include "game/RegisterGameTypes.h"
 #include "game/ui/MenuCameraController.h"
+#include "game/ui/OpenUIOnActivate.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/UIInputManager.h"
 #include "game/ui/UIPhysicsBridge.h"
@@ -15,7 +16,7 @@ namespace Tovemark::Games {
 
 void RegisterUiTypes() {
     using namespace Brantlow::UI;
-    Types::Register<UIHoverDetector, UIInputManager, UIPhysicsBridge>();
+    Types::Register<OpenUIOnActivate, UIHoverDetector, UIInputManager, UIPhysicsBridge>();
     Types::Register<ButtonElement, Checkbox, Choice, ImageButton, Key, LocalizedLabel, SafeArea, Select, Selection>();
     Types::Register<FormCheckbox, FormChoice, FormEnum, FormKeybinder, FormSelect, FormSlider>();
     Types::RegisterAs<Brantlow::UI::CameraController>("MenuCameraController");

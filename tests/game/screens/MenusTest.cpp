@@ -178,6 +178,19 @@ TEST_F(MenusTest, RestartRunIsLockedWhileAReplayWouldBeRefused) {
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::GameScene);
 }
 
+TEST_F(MenusTest, ALevelOpensTheCallToActionWhoseLastButtonLeadsBack) {
+    ApplyState({}, GameState::ScoreState);
+    Spawn("{components: [HUDManager], children: [use: ui/screens/WishlistDialog.yaml]}");
+    Spawn("components: [OpenUIOnActivate: {m_uiName: Shop}]");
+    EXPECT_THAT(m_log.Warnings(), testing::Contains("UI with name Shop not recognized."));
+    Spawn("components: [OpenUIOnActivate]");
+    RunSeconds(0.2);
+    EXPECT_EQ(Get("QuitLabel")->Find<Label>()->Text(), "Back");
+    Click(Get("QuitButton"));
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelSelect);
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
 TEST_F(MenusTest, LanguageListChoosesOnceAndCopesWithNoLanguages) {
     ApplyState({}, GameState::HowTo);
     Spawn("use: ui/screens/LanguageSelect.yaml")->GetComponent<LanguageSelect>()->Open();

@@ -54,6 +54,9 @@ bool WishlistDialog::Open(bool showQuitButton) {
     }
     m_quit = showQuitButton;
     m_root->Find<LocalizedLabel>("QuitLabel")->SetValue(m_quit ? "Button_Quit" : "Action_Back");
+    if (m_videoPlayer) {
+        m_videoPlayer->Play();
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/video/VideoPlayer.h"
 #include "game/ui/Modal.h"
 
 namespace Tovemark::Games::Brantlow::UI {
@@ -7,6 +8,8 @@ namespace Tovemark::Games::Brantlow::UI {
 /// Three links, and a last button that quits the game or leads back to the book.
 class WishlistDialog : public Modal<bool> {
 public:
+    static void Describe(Type<WishlistDialog>& type) { type.Field("m_videoPlayer", &WishlistDialog::m_videoPlayer); }
+
     // The links, which need no dialog.
     static void WishlistNow();
     static void JoinDiscord();
@@ -20,6 +23,8 @@ private:
     void OnActivate() override;
     void OnQuit();
 
+    /// Optional; it starts when the dialog opens.
+    Ref<VideoPlayer> m_videoPlayer;
     bool m_quit = true;
 };
 
