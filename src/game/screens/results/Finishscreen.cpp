@@ -243,8 +243,10 @@ void Finishscreen::OnSubmit() {
         LevelState::SetNextLevelIndex(LevelState::CurrentLevelIndex());
         OpenBook();
     } else {
-        // A negated id is a bonus level that is still locked.
-        LevelState::SetCurrentLevelIndex(std::abs(next));
+        // -1 is a goal that leads nowhere; any other negated id is a bonus level that is still locked.
+        if (next != -1) {
+            LevelState::SetCurrentLevelIndex(std::abs(next));
+        }
         next < 0 ? OpenBook() : GameStateCore::RequestSettingState(this, GameState::LevelLoading);
     }
     AcknowledgePress(&AudioEvents::UIClick, this);

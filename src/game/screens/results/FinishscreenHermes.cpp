@@ -66,6 +66,11 @@ bool FinishscreenHermes::Open() {
 }
 
 void FinishscreenHermes::SkipCompletely() {
+    if (!LevelStore::Instance()->GetLevelById(LevelState::NextLevelIndex())) {
+        GameModeState::Clear();
+        GameStateCore::RequestSettingState(this, GameState::GameModeSelect);
+        return;
+    }
     LevelState::SetCurrentLevelIndex(LevelState::NextLevelIndex());
     GameStateCore::RequestSettingState(this, GameState::LevelLoading);
 }
@@ -84,7 +89,7 @@ void FinishscreenHermes::CompareWithBest(const std::string& leaderboardId, std::
             Log::Info("[FinishscreenHermes] Not pushing for {0} - nowTime={1} not better than previousBestTime={2}", id,
                       nowTime, previous);
         }
-        if (screen && screen->IsActiveAndEnabled()) {
+        if (screen && screen->IsActiveAndEnabled() && screen->IsOpen()) {
             screen->ShowBestTime(isNew ? nowTime : previous, isNew);
         }
     };
@@ -105,6 +110,9 @@ void FinishscreenHermes::ShowBestTime(std::int64_t time, bool isNew) {
 Routine FinishscreenHermes::AnimateNewBestTimeUnlock() {
     SetTransitionDuration(*m_newBestTimeUnlock, 0.3f);
     co_await Yield::WaitSeconds(0.2f);
+    if (!m_isOpen) {
+        co_return;
+    }
     m_newBestTimeUnlock->SetStyle(Style::Scale, StyleHelper::Scale1);
     PlaySound(&AudioEvents::UISecretUnlock);
     co_await Yield::WaitSeconds(0.3f);
