@@ -85,13 +85,17 @@ TEST_F(MenusTest, VolumesApplyAtOnceAndQualityWhenItsTabCloses) {
     EXPECT_FALSE(Application::QuitRequested());
 }
 
-TEST_F(MenusTest, ADialogOverTheSettingsIsOneDrawCall) {
+TEST_F(MenusTest, TheBusiestScreenStaysWithinFortyDrawCalls) {
+    for (int id = 21; id <= 28; ++id) {
+        LevelData::GetLevelById(id, true)->SetIsUnlocked(true);
+        LevelData::GetLevelById(id)->SetTaskOneCompleted(true);
+    }
     LoadMenu();
-    OpenTab("Misc");
-    Press("<Keyboard>/e");
+    Click(Get("ButtonPlay"));
+    RunSeconds(8);
     UiMesh mesh;
     Painter::Paint(UiPanel::Screen(), 1, mesh);
-    EXPECT_EQ(mesh.batches.size(), 1u);
+    EXPECT_THAT(mesh.batches.size(), testing::AllOf(testing::Gt(8u), testing::Le(40u)));
 }
 
 TEST_F(MenusTest, RebindingShootChangesTheKeyboardsBindingAndShowsAfterAReload) {

@@ -174,23 +174,33 @@ void Painter::DrawPolygon(std::span<Corner> polygon, const Brush& brush) {
     }
 }
 
-void Painter::Emit(std::span<const Corner> polygon, const Brush& brush) {
-    std::vector<UiMesh::Batch>& batches = m_mesh.batches;
-    if (batches.empty() || (brush.picture && batches.back().picture && batches.back().picture != brush.picture)) {
-        batches.emplace_back();
+std::size_t Painter::PlaceInBatch(const Texture* picture) {
+    if (m_mesh.batches.empty()) {
+        m_mesh.batches.emplace_back();
     }
-    if (brush.picture && !batches.back().picture) {
-        batches.back().picture = brush.picture;
+    auto& pictures = m_mesh.batches.back().pictures;
+    for (std::size_t place = 0; picture && place < pictures.size(); ++place) {
+        if (!pictures[place] || pictures[place] == picture) {
+            pictures[place] = picture;
+            return place;
+        }
     }
+    if (picture) {
+        m_mesh.batches.push_back({{picture}});
+    }
+    return 0;
+}
 
+void Painter::Emit(std::span<const Corner> polygon, const Brush& brush) {
+    const Vec2 field = brush.field + Vec2(PlaceInBatch(brush.picture), 0);
     const auto first = static_cast<std::uint32_t>(m_mesh.vertices.size());
     const Vec4 color = brush.color.WithAlpha(1).ToVec4() * brush.color.a * m_context.opacity;
     for (const Corner& corner : polygon) {
-        m_mesh.vertices.push_back({corner.position, corner.uv, color, brush.field});
+        m_mesh.vertices.push_back({corner.position, corner.uv, color, field});
     }
     for (std::uint32_t i = 2; i < polygon.size(); ++i) {
         m_mesh.indices.insert(m_mesh.indices.end(), {first, first + i - 1, first + i});
-        batches.back().indexCount += 3;
+        m_mesh.batches.back().indexCount += 3;
     }
 }
 

@@ -16,12 +16,12 @@ struct UiMesh {
         /// Premultiplied.
         Vec4 color;
         /// For a glyph, the value of the distance field at its edge and how much coverage grows with that value.
-        /// Both are 0 for a picture.
+        /// For a picture, its place in the batch and 0.
         Vec2 field;
     };
     /// One draw call. Text and plain colour go along with any picture.
     struct Batch {
-        Ref<const Texture> picture;
+        std::array<Ref<const Texture>, 2> pictures;
         std::size_t indexCount = 0;
     };
 
@@ -66,6 +66,7 @@ private:
     void DrawSlices(const class Sprite& sprite, Rect box, Color tint);
     void DrawQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Brush& brush);
     void DrawPolygon(std::span<Corner> polygon, const Brush& brush);
+    std::size_t PlaceInBatch(const Texture* picture);
     void Emit(std::span<const Corner> polygon, const Brush& brush);
 
     UiMesh& m_mesh;

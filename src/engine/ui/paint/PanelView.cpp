@@ -24,17 +24,27 @@ void main() {
 })";
 
 constexpr auto FRAGMENT = R"(
-uniform sampler2D picture;
+uniform sampler2D firstPicture;
+uniform sampler2D secondPicture;
 uniform sampler2D glyphs;
 in vec2 uv;
 flat in vec4 color;
 flat in vec2 field;
 out vec4 outColor;
 void main() {
-    vec4 texel = texture(picture, uv, -0.5);
-    float coverage = clamp((texture(glyphs, uv).r - field.x) * field.y + 0.5, 0.0, 1.0);
-    outColor = color * (field.y > 0.0 ? vec4(coverage) : texel);
+    // A whole triangle takes one branch, so the textures' derivatives stay defined.
+    if (field.y > 0.0) {
+        outColor = color * clamp((texture(glyphs, uv).r - field.x) * field.y + 0.5, 0.0, 1.0);
+    } else if (field.x < 0.5) {
+        outColor = color * texture(firstPicture, uv, -0.5);
+    } else {
+        outColor = color * texture(secondPicture, uv, -0.5);
+    }
 })";
+
+const GpuTexture& OnGpu(const Texture* picture) {
+    return (picture ? *picture : Texture::White()).OnGpu();
+}
 
 } // namespace
 
@@ -57,9 +67,13 @@ void PanelView::Draw(UiPanel& panel, float pixelsPerUnit) {
     shader.Set("panelSize", panel.Size());
     std::size_t first = 0;
     for (const UiMesh::Batch& batch : m_mesh.batches) {
-        const GpuTexture& picture = (batch.picture ? *batch.picture : Texture::White()).OnGpu();
-        shader.Set("glyphs", atlas.Sheet().OnGpu(), 1);
-        shader.Set("picture", picture, 0);
+        // An upload binds its texture, so all of them come before any is given its unit.
+        const GpuTexture& glyphs = atlas.Sheet().OnGpu();
+        const GpuTexture& firstPicture = OnGpu(batch.pictures[0]);
+        const GpuTexture& secondPicture = OnGpu(batch.pictures[1]);
+        shader.Set("glyphs", glyphs, 2);
+        shader.Set("secondPicture", secondPicture, 1);
+        shader.Set("firstPicture", firstPicture, 0);
         m_geometry.Draw(first, batch.indexCount);
         first += batch.indexCount;
     }

@@ -40,6 +40,9 @@ void ButtonElement::SetButtonStyle(UI::ButtonStyle style) {
 void ButtonElement::SetLocked(bool locked) {
     m_locked = locked;
     EnableClass("btn--locked", locked);
+    if (!locked) {
+        UpdateText();
+    }
     UpdateBackground();
     UpdateKey();
 }
