@@ -1,0 +1,103 @@
+#include "game/gameplay/LevelTest.h"
+#include "game/gameplay/flow/AchievementManager.h"
+
+namespace Tovemark::Games::Brantlow {
+namespace {
+
+using namespace testing;
+using LevelFlowTest = LevelTest;
+
+TEST_F(LevelFlowTest, AWinIsGradedAndItsAchievementsReachTheService) {
+    Play("[]", "Basic", "m_isBoss: true");
+    Throw({5, 35, 0});
+    RunFrames(1);
+    LevelState::SetShoeCountUsed(0);
+    RunFrames(3);
+    LevelState::SetShoeCountUsed(0);
+    ShoeManager::Instance()->ShoeImpact();
+    ScoreManager::Instance()->CompleteLevel(0);
+    ASSERT_TRUE(Reaches(GameState::ScoreState));
+    RunSeconds(1.5);
+
+    EXPECT_EQ(LevelData::GetLevelById(21)->StickerCount(), 3);
+    EXPECT_TRUE(LevelData::GetLevelById(23)->IsUnlocked());
+    const std::vector<std::string> requests = TakeRequests();
+    for (const char* key : {"shoes_thrown", "secret_level", "high_shoe", "no_shoe_used", "boss_a", "stickers_a"}) {
+        EXPECT_THAT(requests, testing::Contains(HasSubstr(key)));
+    }
+    AchievementManager::Instance()->UnlockAchievement(AchievementManager::SECRET_LEVEL);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
+TEST_F(LevelFlowTest, ABonusLevelWithoutItsStickersStaysLocked) {
+    Play("[]");
+    ScoreManager::Instance()->CompleteLevel(1);
+    EXPECT_EQ(LevelState::NextLevelIndex(), -61);
+    EXPECT_FALSE(LevelData::GetLevelById(61)->IsUnlocked());
+}
+
+TEST_F(LevelFlowTest, RetiringMoreShoesThanThereWereLosesAfterAnyPostponement) {
+    Play("[]");
+    ScoreManager::Instance()->PreventFailForSeconds(1);
+    for (int i = 0; i < 5; ++i) {
+        ShoeManager::Instance()->ShoeImpact();
+    }
+    RunSeconds(0.9);
+    EXPECT_FALSE(ScoreManager::Instance()->IsFailing());
+    EXPECT_TRUE(Reaches(GameState::FailState));
+}
+
+TEST_F(LevelFlowTest, AReplayFromThePauseMenuLeavesOneLevel) {
+    Play("[]");
+    RunSeconds(0.7);
+    const Ref<SceneObject> first = LevelManager::Instance()->Level();
+    GameStateCore::RequestSettingState(nullptr, GameState::PauseMenu);
+    GameStateCore::RequestReplay();
+    ASSERT_TRUE(Reaches(GameState::GameScene));
+    EXPECT_FALSE(first);
+    EXPECT_THAT(Scenes::FindAllWithTag("Level"), SizeIs(1));
+}
+
+TEST_F(LevelFlowTest, EachKindOfShoeLandsOnceAndUnthrownOnesNever) {
+    Play("[]");
+    LevelState::SetShoeCountTotal(20);
+    std::map<ShoeType, Ref<ShoeBehaviour>> shoes;
+    for (const ShoeType type : {ShoeType::Basic, ShoeType::Fire, ShoeType::Rebel, ShoeType::Ice, ShoeType::Gravity, ShoeType::Metal}) {
+        ShoeManager::Instance()->SetShoeType(type);
+        shoes[type] = Throw({8 + 3 * static_cast<int>(type), 1, 0});
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(shoes[ShoeType::Basic]->IsArmed());
+    EXPECT_FALSE(shoes[ShoeType::Ice]->sceneObject()->ActiveSelf());
+    EXPECT_FALSE(shoes[ShoeType::Gravity]->GetComponent<Rigidbody>()->UseGravity());
+
+    for (const Ref<SceneObject>& pooled : ShoeManager::Instance()->sceneObject()->Children()) {
+        Destroy(pooled);
+    }
+    RunFrames(2);
+    EXPECT_EQ(SaveGame::Stats()->TotalShoeCount(), 6);
+}
+
+TEST_F(LevelFlowTest, AMagnetPullsAShoeOffTheFootAndAPooledShoeComesFree) {
+    Play("[{use: props/Magnet.yaml, position: [3, 5, 0], set: {'Field:SphereCollider': {radius: 7}, "
+         "'Field:MagnetField': {m_Force: 0.3}}}]", "Metal");
+    ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountUsed() > 0; }, 3));
+
+    const Ref<ShoeBehaviour> shoe = Throw({6, 5, 0});
+    ASSERT_TRUE(RunUntil([&] { return shoe->GetComponent<Rigidbody>()->IsKinematic(); }, 2));
+    shoe->Destroy();
+    RunSeconds(0.4);
+    shoe->sceneObject()->SetActive(true);
+    RunFrames(2);
+    EXPECT_LT(shoe->transform()->Position().x, -900);
+}
+
+TEST_F(LevelFlowTest, TheRadioDancesAndMayGoInMidBeat) {
+    Play("[use: props/Radio.yaml]");
+    EXPECT_TRUE(RunUntil([] { return Part("Radio/Speaker")->transform()->LocalScale().x > 1.03f; }, 2));
+    Destroy(Part("Radio"));
+    RunSeconds(1);
+}
+
+} // namespace
+} // namespace Tovemark::Games::Brantlow
