@@ -10,8 +10,6 @@ using LevelFlowTest = LevelTest;
 TEST_F(LevelFlowTest, AWinIsGradedAndItsAchievementsReachTheService) {
     Play("[]", "Basic", "m_isBoss: true");
     Throw({5, 35, 0});
-    RunFrames(1);
-    LevelState::SetShoeCountUsed(0);
     RunFrames(3);
     LevelState::SetShoeCountUsed(0);
     ShoeManager::Instance()->ShoeImpact();
@@ -62,7 +60,8 @@ TEST_F(LevelFlowTest, EachKindOfShoeLandsOnceAndUnthrownOnesNever) {
     Play("[]");
     LevelState::SetShoeCountTotal(20);
     std::map<ShoeType, Ref<ShoeBehaviour>> shoes;
-    for (const ShoeType type : {ShoeType::Basic, ShoeType::Fire, ShoeType::Rebel, ShoeType::Ice, ShoeType::Gravity, ShoeType::Metal}) {
+    for (const ShoeType type :
+         {ShoeType::Basic, ShoeType::Fire, ShoeType::Rebel, ShoeType::Ice, ShoeType::Gravity, ShoeType::Metal}) {
         ShoeManager::Instance()->SetShoeType(type);
         shoes[type] = Throw({8 + 3 * static_cast<int>(type), 1, 0});
     }
@@ -80,7 +79,8 @@ TEST_F(LevelFlowTest, EachKindOfShoeLandsOnceAndUnthrownOnesNever) {
 
 TEST_F(LevelFlowTest, AMagnetPullsAShoeOffTheFootAndAPooledShoeComesFree) {
     Play("[{use: props/Magnet.yaml, position: [3, 5, 0], set: {'Field:SphereCollider': {radius: 7}, "
-         "'Field:MagnetField': {m_Force: 0.3}}}]", "Metal");
+         "'Field:MagnetField': {m_Force: 0.3}}}]",
+         "Metal");
     ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountUsed() > 0; }, 3));
 
     const Ref<ShoeBehaviour> shoe = Throw({6, 5, 0});

@@ -16,11 +16,14 @@ class LevelTest : public ServicesTest {
 protected:
     /// `objects` is a YAML list of the level's children; `fields` are further lines of its definition.
     void Play(const std::string& objects, const std::string& shoe = "Basic", const std::string& fields = {}) {
-        AddAsset("Fixture.yaml", "tag: Level\ncomponents: [LevelModel: {m_OverlayCameraTransforms: [.]}]\nchildren: " + objects);
+        AddAsset("Fixture.yaml",
+                 "tag: Level\ncomponents: [LevelModel: {m_OverlayCameraTransforms: [.]}]\nchildren: " + objects);
         AddAsset("levels/A01_PiggyBank.yaml",
                  "type: LevelDefinition\nm_Id: 21\nm_Ref: A01\nm_LevelReference: Fixture.yaml\nm_Ammunition: 4\n"
-                 "m_Goals: [{m_SuccessTextsLocalized: [Empty], m_NextLevel: 23}, {m_SuccessTextsLocalized: [Empty], m_NextLevel: 61}]\n"
-                 "m_ShoePattern: [" + shoe + "]\n" + fields);
+                 "m_Goals: [{m_SuccessTextsLocalized: [Empty], m_NextLevel: 23}, {m_SuccessTextsLocalized: [Empty], "
+                 "m_NextLevel: 61}]\n"
+                 "m_ShoePattern: [" +
+                     shoe + "]\n" + fields);
         Spawn("components: [AudioManager]");
         Spawn("use: audio/AudioEvents.yaml");
         Spawn("use: scenes/parts/UIInput.yaml");

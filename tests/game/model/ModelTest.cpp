@@ -65,9 +65,9 @@ TEST_F(ModelTest, TheRunTimerCountsOnlyOpenUnfrozenIntervals) {
 
 TEST_F(ModelTest, AnUnmetComparisonIsGradedBelowOne) {
     const std::tuple<Operator, double, double, double, float> cases[] = {
-        {Operator::LessThan, 3, 5, 15, 1},      {Operator::LessThan, 5, 5, 15, 0.999f},
-        {Operator::LessThan, 20, 5, 15, 0},     {Operator::GreaterThanOrEqual, 3, 10, 10, 0.3f},
-        {Operator::Equal, 6, 4, 4, 0.5f},       {Operator::NotEqual, 4, 4, 4, 0},
+        {Operator::LessThan, 3, 5, 15, 1},   {Operator::LessThan, 5, 5, 15, 0.999f},
+        {Operator::LessThan, 20, 5, 15, 0},  {Operator::GreaterThanOrEqual, 3, 10, 10, 0.3f},
+        {Operator::Equal, 6, 4, 4, 0.5f},    {Operator::NotEqual, 4, 4, 4, 0},
         {Operator::GreaterThan, 0, 0, 0, 0},
     };
     for (const auto& [op, left, right, max, expected] : cases) {
@@ -121,7 +121,8 @@ TEST_F(ModelTest, TheJournalNumbersLevelsAndABossOpensTheNextChapter) {
 }
 
 TEST_F(ModelTest, TheContentCheckNamesWhatWouldFailInSilence) {
-    AddAsset("levels/A01_PiggyBank.yaml", "{type: LevelDefinition, m_Id: 21, m_Ref: A01, m_Goals: [{m_NextLevel: 99}]}");
+    AddAsset("levels/A01_PiggyBank.yaml",
+             "{type: LevelDefinition, m_Id: 21, m_Ref: A01, m_Goals: [{m_NextLevel: 99}]}");
     AddAsset("Wrong.yaml", "components: [MoveAction: {m_ActionMode: Target}]");
     AddAsset("Texts.yaml", "{type: StringSheet, columns: [en, de], strings: {K: ['{a} {b}', '{b} {a}']}}");
     const std::vector<std::string> mistakes = ContentCheck::Run();

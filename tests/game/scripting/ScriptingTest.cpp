@@ -119,7 +119,8 @@ TEST_F(ScriptingTest, AShoeTriggerFiltersAndCountsAndAnUnknownGoalWinsNothing) {
       - ObjectState
       - VariableObjectAction: {id: won, m_VariableName: won}
       - VariableObjectAction: {id: wrong, m_VariableName: wrong}
-      - VariableObjectAction: {id: more, m_VariableName: more})", "Basic, Rebel");
+      - VariableObjectAction: {id: more, m_VariableName: more})",
+         "Basic, Rebel");
     for (const float x : {8.f, 10.f, 12.f}) {
         Throw({x, 2.8f, 0});
         RunSeconds(0.5);
@@ -127,6 +128,33 @@ TEST_F(ScriptingTest, AShoeTriggerFiltersAndCountsAndAnUnknownGoalWinsNothing) {
     EXPECT_EQ(Part("Plate")->GetComponent<ObjectState>()->ToString(), "ObjectState (more: 1, wrong: 1, won: 1)");
     EXPECT_THAT(m_log.Errors(), testing::Contains("The level has no goal 7."));
     EXPECT_FALSE(LevelManager::Instance()->NextLevelIsBlocked());
+}
+
+TEST_F(ScriptingTest, EventsAndBeatsDriveColoursShoesAndMagnets) {
+    Play(R"(
+  - name: Lamp
+    components:
+      - MeshRenderer: {mesh: {box: 1}, material: {properties: {_BaseColor: white}}}
+      - LevelEventTrigger: {m_Event: LevelFinishedSpawning, m_OnSuccess: [':MaterialColorAction']}
+      - MaterialColorAction: {m_Renderer: ., m_Color: '#ff0000'}
+      - ActionTrigger: {m_Action: ':MaterialColorAction', m_OnSuccess: [':ChangeShoeAction']}
+      - ChangeShoeAction: {m_From: Fire, m_To: Metal}
+      - TimedTrigger: {steps: 3, m_OnProgress: [':PolarityAction']}
+      - ObjectState
+      - PolarityAction: {m_ActionMode: Toggle})",
+         "Basic, Fire, Fire");
+    EXPECT_EQ(ShoeManager::Instance()->NextShoeType(), ShoeType::Fire);
+    RunSeconds(0.7);
+    EXPECT_EQ(Part("Lamp")->GetComponent<Renderer>()->GetPropertyBlock().GetColor("_BaseColor"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(ShoeManager::Instance()->ShoePattern(), ShoePattern(ShoeType::Basic, ShoeType::Metal, ShoeType::Metal));
+    EXPECT_EQ(Part("Lamp")->GetComponent<ObjectState>()->Charge(), Charge::Negative);
+}
+
+TEST_F(ScriptingTest, TheNeighbourRaidsThePileUntilHeIsKnockedOver) {
+    Play("[{use: props/Neighbor.yaml, position: [14, 0, 0]}]");
+    EXPECT_TRUE(RunUntil([] { return LevelState::ShoeCountLost() == 1; }, 6));
+    Throw({14, 5, 0});
+    EXPECT_TRUE(RunUntil([] { return Part("Neighbor/Body/Head")->transform()->Position().y < 1.5f; }, 3));
 }
 
 TEST_F(ScriptingTest, ABrokenVaseWinsThroughAVariableTrigger) {
