@@ -48,10 +48,14 @@ TEST_F(FileSaveServiceTest, AProcessKilledWhileSavingRestartsWithAWholeDocument)
     for (int round = 0; round < 200; ++round) {
         const pid_t child = fork();
         if (child == 0) {
-            for (const auto store = Start();; store->Save()) {
+            const auto store = Start();
+            raise(SIGSTOP); // However long starting takes, the random moment is counted from here.
+            for (;; store->Save()) {
                 store->Set("Levels", document(++version));
             }
         }
+        waitpid(child, nullptr, WUNTRACED);
+        kill(child, SIGCONT);
         usleep(random.Range(500, 8000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
