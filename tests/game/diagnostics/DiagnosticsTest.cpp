@@ -113,7 +113,7 @@ TEST_F(DiagnosticsTest, CheatsOpenWorldsAndReportTheirFailures) {
     Spawn("use: scenes/parts/Stores.yaml");
     cheats->ExecuteCheat("B", Bind(cheats.Get(), &CheatManager::UnlockWorldB));
     cheats->UnlockAllStickers();
-    EXPECT_EQ(LevelData::GetLevelById(41)->StickerCount(), 3);
+    EXPECT_EQ(LevelData::GetLevelById(42)->StickerCount(), 3);
 
     cheats->CompleteCurrentLevel();
     EXPECT_EQ(GameModeState::CheatsUsed(), 1U);

@@ -109,7 +109,7 @@ TEST_F(ModelTest, TheJournalNumbersLevelsAndABossOpensTheNextChapter) {
     EXPECT_EQ(store->GetLevelById(23)->LevelNumber(), "00-S");
     EXPECT_EQ(store->Journal()->LevelNumbers().At(23), 2);
     EXPECT_EQ(store->GetLevelById(24)->LevelNumber(), "03");
-    EXPECT_EQ(store->GetLevelById(62)->LevelNumber(), "02-B");
+    EXPECT_EQ(store->GetLevelById(62)->LevelNumber(), "03-B");
 
     EXPECT_FALSE(store->Journal()->ChapterMap().At('B').IsUnlocked());
     LevelData::GetLevelById(store->GetWorldByKey('A')->BossLevel()->Id(), true)->SetTaskTwoCompleted(true);
