@@ -57,6 +57,19 @@ TEST_F(CommandLineTest, AFailingStepSaysWhereAndWhatItFound) {
     EXPECT_NEAR(stats.At("virtualSeconds").AsDouble(), 1, 0.05);
 }
 
+TEST_F(CommandLineTest, OneScriptAndOneSeedGiveOneSave) {
+    folder.Write("win.play", "until state GameScene\npump 64\nwait 0.7\nshoot 30\nuntil state LevelLoading\n"
+                             "until state GameScene\nwait 0.6\npump 58\nshoot 20\nuntil state ScoreState\n");
+    const auto play = [this] {
+        std::filesystem::remove_all(folder.Path() / "data");
+        EXPECT_EQ(Run("--level 21 --seed 1 --script win.play"), 0) << errors;
+        return Files::Read(folder.Path() / "data/Levels.save") + Files::Read(folder.Path() / "data/Stats.save");
+    };
+    const std::string first = play();
+    EXPECT_THAT(first, HasSubstr(R"("m_TaskOneCompleted":true)"));
+    EXPECT_EQ(play(), first);
+}
+
 TEST_F(CommandLineTest, ASignalTakesTheQuitRoad) {
     // The data directory appears once the game has begun to listen for signals.
     folder.Write("stop.sh", "\"$@\" & until [ -d data ]; do sleep 0.05; done; kill -TERM $!; wait $!");
