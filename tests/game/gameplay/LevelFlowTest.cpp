@@ -10,6 +10,8 @@ using LevelFlowTest = LevelTest;
 TEST_F(LevelFlowTest, AWinIsGradedAndItsAchievementsReachTheService) {
     Play("[]", "Basic", "m_isBoss: true");
     Throw({5, 35, 0});
+    // The boss card slows time, so the step that counts the shot may be many frames away.
+    ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountUsed() == 1; }));
     RunFrames(3);
     LevelState::SetShoeCountUsed(0);
     ShoeManager::Instance()->ShoeImpact();
