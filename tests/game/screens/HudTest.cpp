@@ -147,9 +147,13 @@ TEST_F(HudTest, ContinueFirstSkipsTheRevealAndThenOpensTheBookAtALockedLevel) {
 }
 
 TEST_F(HudTest, ALostLevelEarnsNothingAndCanOnlyBeReplayed) {
+    const Ref<Element> bubble = m_hud->Find("ShoeBubble")->GetComponent<ScreenDocument>()->Root();
+    LevelState::OnLevelStarted.Invoke();
+    EXPECT_TRUE(IsDisplayed(*bubble));
     LevelState::SetTaskOneProgress(1);
     ApplyState(nullptr, GameState::FailState);
     RunSeconds(2);
+    EXPECT_FALSE(IsDisplayed(*bubble));
     EXPECT_EQ(BarOf("TaskResult1"), 0);
     EXPECT_FALSE(IsDisplayed(*Part("Finishscreen", "TopBoxContent_TimeTop")));
     Press("<Keyboard>/enter");
@@ -157,6 +161,8 @@ TEST_F(HudTest, ALostLevelEarnsNothingAndCanOnlyBeReplayed) {
     Click(Part("Finishscreen", "ReplayButton"));
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelLoading);
     EXPECT_FALSE(Layer<Finishscreen>()->IsOpen());
+    LevelState::OnLevelStarted.Invoke();
+    EXPECT_TRUE(IsDisplayed(*bubble));
 }
 
 TEST_F(HudTest, ATimedRunStopsOnlyAtItsBossAndKeepsItsBestTime) {

@@ -85,6 +85,26 @@ TEST_F(MenusTest, VolumesApplyAtOnceAndQualityWhenItsTabCloses) {
     EXPECT_FALSE(Application::QuitRequested());
 }
 
+TEST_F(MenusTest, TheKeyboardAloneTurnsEverySettingsTab) {
+    LoadMenu();
+    Press("<Keyboard>/q");
+    RunSeconds(0.5);
+    const auto active = [this] {
+        std::string tabs;
+        for (const char* name : {"Music", "Graphics", "Locale", "Misc", "Keymapping"}) {
+            tabs += Get(Format("TabButton{0}", name))->HasClass("settings__tab--active") ? name : "";
+        }
+        return tabs;
+    };
+    for (const char* tab : {"Graphics", "Locale", "Misc", "Keymapping", "Keymapping"}) {
+        Press("<Keyboard>/pageDown");
+        EXPECT_EQ(active(), tab);
+    }
+    Press("<Keyboard>/pageUp");
+    EXPECT_EQ(active(), "Misc");
+    EXPECT_EQ(GameStateCore::CurrentState(), GameState::Settings);
+}
+
 TEST_F(MenusTest, TheBusiestScreenStaysWithinFortyDrawCalls) {
     for (int id = 21; id <= 28; ++id) {
         LevelData::GetLevelById(id, true)->SetIsUnlocked(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/model/GameStateCore.h"
 #include "game/model/LevelState.h"
 #include "game/ui/StyleHelper.h"
 #include "game/ui/UIResolutionHelper.h"
@@ -46,6 +47,14 @@ void ShoeBubble::OnActivate() {
     m_whileActive.Add(LevelState::OnGoalProgressFinished,
                       Bind(this, [this] { SetHidingCounter(m_hidingCounter - 1); }));
     m_whileActive.Add(SaveGameEvents::OnUpdatedSettings, BindIgnoringArguments(this, &ShoeBubble::UpdateVisibility));
+    m_whileActive.Add(GameStateCore::OnGameStateChanged, Bind(this, &ShoeBubble::OnGameStateChanged));
+}
+
+// A lost level never reports its end, and the pile it counted has gone with it.
+void ShoeBubble::OnGameStateChanged(const Sender&, GameState state) {
+    if (state == GameState::FailState) {
+        SetHidingCounter(LEVEL_OVER);
+    }
 }
 
 void ShoeBubble::ApplyPlatformBubbleLayout() {

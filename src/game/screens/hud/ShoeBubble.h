@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Label.h"
 #include "game/foundation/Signal.h"
+#include "game/model/GameState.h"
 #include "game/model/ShoeType.h"
 #include "game/screens/hud/FlipBook.h"
 #include "game/screens/hud/HudLayer.h"
@@ -39,6 +40,7 @@ private:
     void OnShoeCountChanged();
     void OnShoeTypeChanged(const Sender&, std::pair<ShoeType, ShoeType> change);
     void OnShoeDeducted();
+    void OnGameStateChanged(const Sender&, GameState state);
     void SetHidingCounter(int reasons);
     void DressAs(ShoeType type);
     Routine ShowNotificationRoutine(std::string text, bool up, std::string style);
