@@ -32,11 +32,7 @@ void MaterialColorAction::ExecuteAfterDelay(const TriggerEventArgs&) {
 
 void MaterialColorAction::Diagnose(Diagnostics& found) const {
     found.ErrorIf(!m_Renderer, "Renderer is missing");
-    // Without a material of its own the renderer draws with the default one, whose colour is nobody's to animate.
-    const bool hasMaterial =
-        m_Renderer && !m_Renderer->SharedMaterials().empty() && m_Renderer->SharedMaterials().front();
-    found.ErrorIf(m_Renderer && !hasMaterial, "Renderer does not have a material");
-    found.WarnIf(hasMaterial && !ColorProperty(), "Renderer does not have a color property (_BaseColor or _Color)");
+    found.WarnIf(m_Renderer && !ColorProperty(), "Renderer does not have a color property (_BaseColor or _Color)");
 }
 
 const char* MaterialColorAction::ColorProperty() const {
