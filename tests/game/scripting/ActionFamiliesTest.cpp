@@ -1,10 +1,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/DecalProjector.h"
 #include "game/gameplay/LevelTest.h"
+#include "game/gameplay/Mix.h"
+#include "game/gameplay/props/Magnet.h"
 #include "game/model/LevelState.h"
 #include "game/scripting/actions/GroupActions.h"
+#include "game/scripting/actions/SoundActions.h"
+#include "game/scripting/actions/StateActions.h"
 
 namespace Tovemark::Games::Brantlow {
 namespace {
@@ -111,6 +116,73 @@ TEST_F(ActionFamiliesTest, TheGuidelineFadesInAndPropsAnswerAShoe) {
     EXPECT_TRUE(Scenes::FindByName("Ball"));
     EXPECT_FALSE(Part("Balloon/Skin"));
     EXPECT_EQ(ShoeManager::Instance()->NextShoeType(), ShoeType::Fire);
+}
+
+TEST_F(ActionFamiliesTest, AMagnetSwitchedOffLetsGoAfterItsDelayAndThenRunsItsFollowUps) {
+    Play(R"(
+  - use: props/Magnet.yaml
+    position: [3, 5, 0]
+    set:
+      Field:SphereCollider: {radius: 7}
+      Field:MagnetField: {m_Force: 0.3}
+      ":off": {m_Delay: 0.5, m_OnCompleteEnabled: true, m_OnComplete: [Released]}
+  - {name: Bare, components: [MagnetAction: {m_OnCompleteEnabled: true, m_OnComplete: [Released]}]}
+  - {name: Released, components: [VariableAction: {m_VariableName: released}]})",
+         "Metal");
+    ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountUsed() > 0; }, 3));
+    const Ref<ShoeBehaviour> shoe = Throw({6, 5, 0});
+    ASSERT_TRUE(RunUntil([&] { return shoe->GetComponent<Rigidbody>()->IsKinematic(); }, 2));
+    const Ref<MagnetCore> core = Part("Magnet")->GetComponent<MagnetCore>();
+    const std::vector<Ref<MagnetAction>> switches = Part("Magnet")->GetComponents<MagnetAction>();
+
+    switches.front()->Execute(TriggerEventArgs());
+    RunSeconds(0.3);
+    EXPECT_EQ(core->MagnetMode(), MagnetMode::Full);
+    EXPECT_TRUE(shoe->GetComponent<Rigidbody>()->IsKinematic());
+    EXPECT_EQ(LevelState::GetVariable("released"), 0);
+    RunSeconds(0.3);
+    EXPECT_EQ(core->MagnetMode(), MagnetMode::None);
+    EXPECT_FALSE(shoe->GetComponent<Rigidbody>()->IsKinematic());
+    EXPECT_EQ(LevelState::GetVariable("released"), 1);
+    const float heldAt = shoe->transform()->Position().y;
+    RunSeconds(0.5);
+    EXPECT_LT(shoe->transform()->Position().y, heldAt - 0.5f);
+
+    // Without a core there is nothing to switch, but the action still completes.
+    Part("Bare")->GetComponent<MagnetAction>()->Execute(TriggerEventArgs());
+    EXPECT_EQ(LevelState::GetVariable("released"), 2);
+    switches.back()->Execute(TriggerEventArgs());
+    EXPECT_EQ(core->MagnetMode(), MagnetMode::Full);
+}
+
+TEST_F(ActionFamiliesTest, TheRadioIsSwitchedMuffledAndRetunedButNeverCompletes) {
+    Play(R"(
+  - use: props/Radio.yaml
+    position: [6, 0, -6]
+    set: {":BoomboxAction": {m_OnCompleteEnabled: true, m_OnComplete: [Heard]}}
+    components:
+      - BoomboxAction: {id: muffle, m_ActionMode: Muffle, m_Muffle: 1.5}
+      - BoomboxAction: {id: tune, m_ActionMode: ChangeTrack, m_Mood: 1, m_Section: 4}
+  - {name: Heard, components: [VariableAction: {m_VariableName: heard}]})");
+    const std::vector<Ref<BoomboxAction>> actions = Part("Radio")->GetComponents<BoomboxAction>();
+    ASSERT_THAT(actions, SizeIs(3));
+    const auto listen = [] { return Mix::Record([] { RunSeconds(1); }); };
+    const Mix open = listen();
+    ASSERT_GT(open.Loudness(), 0.005f);
+
+    actions[0]->Execute(TriggerEventArgs());
+    RunSeconds(1);
+    EXPECT_LT(listen().Loudness(), 0.1f * open.Loudness());
+    EXPECT_FALSE(Part("Radio/Notes")->GetComponent<ParticleSystem>()->IsPlaying());
+    actions[0]->Execute(TriggerEventArgs());
+    const Mix again = listen();
+    EXPECT_GT(again.Loudness(), 0.5f * open.Loudness());
+
+    actions[1]->Execute(TriggerEventArgs());
+    EXPECT_LT(listen().Brightness(), 0.7f * again.Brightness());
+    actions[2]->Execute(TriggerEventArgs());
+    RunFrames(2);
+    EXPECT_THAT(LevelState::GetVariable("heard"), 0);
 }
 
 } // namespace
