@@ -1,6 +1,10 @@
 #include "game/content/UIStore.h"
+#include "game/content/VectorImageExtensions.h"
 #include "game/journal/JournalTest.h"
+#include "game/journal/pages/PageTemplates.h"
+#include "game/journal/panel/PanelList.h"
 #include "game/ui/StyleHelper.h"
+#include "game/ui/UIResolutionHelper.h"
 
 namespace Tovemark::Games::Brantlow::UI {
 namespace {
@@ -116,6 +120,43 @@ TEST_F(PanelTest, ALockedPanelIsNotPickedAndADimmedOneKeepsOnlyItsOutline) {
         EXPECT_EQ(Get(part)->InlineStyle(Style::Opacity), 0) << part;
     }
     EXPECT_EQ(Get("Border")->InlineStyle(Style::Opacity), 0.5f);
+}
+
+TEST_F(PanelTest, ASelectedPanelLeavesTheNumbersOfItsNeighboursInView) {
+    using enum PageLayout;
+    for (const PageLayout layout : {A3, C3, A4, B4, A5, B5}) {
+        for (const Direction1D side : {Direction1D::Left, Direction1D::Right}) {
+            SCOPED_TRACE(EnumName(layout) + " " + ToHString(side));
+            Show(Format("<Element name='page' style='position: absolute; left: 400px; top: 60px; width: 760px; "
+                        "height: 900px; scale: {0} 1'/>",
+                        side == Direction1D::Left ? 1 : -1));
+            PageTemplates::CloneInto(*Get("page"), layout);
+            const PanelList panels = CollectPanels(*Get("page"), side);
+            for (const Ref<Panel>& selected : panels) {
+                selected->SetIsSelected(true);
+                selected->BringToFront();
+                RunSeconds(0.3);
+                // The mat is the panel's mask, stretched over the mat's box.
+                const Ref<Element> mat = selected->Find("FocusBg1");
+                const auto isOnMat = [&](Vec2 pixel) {
+                    const Vec2 point = App::ScriptedDevices::FromTopLeft(pixel * UiPanel::ScreenScale());
+                    const Rect box = mat->Layout();
+                    const Vec2 uv = UIResolutionHelper::ChangeCoordinatesTo(mat, point) / Vec2(box.width, box.height);
+                    const auto mask = mat->InlineStyle(Style::BackgroundImage)->As<VectorImage>();
+                    return VectorImageExtensions::OverlapsPoint(*mask, uv);
+                };
+                for (const Ref<Panel>& neighbour : panels) {
+                    const Rect number = neighbour->Find("Number")->PanelBounds();
+                    for (const Vec2& corner : {number.Min(), number.Max(), Vec2(number.x, number.Max().y),
+                                              Vec2(number.Max().x, number.y)}) {
+                        EXPECT_TRUE(neighbour == selected || !isOnMat(corner))
+                            << neighbour->Name() << " under " << selected->Name();
+                    }
+                }
+                selected->SetIsSelected(false);
+            }
+        }
+    }
 }
 
 } // namespace
