@@ -11,6 +11,12 @@ from bakers import Job, sprites
 
 PAGE_WIDTH = 760
 BORDER_MARGIN = 12  # Panel.css lets the border reach this far past the panel.
+# A selected panel grows and lies on a mat, and so reaches a little way into its neighbours. Their numbers keep clear
+# of that by standing this far inside their own outline, on either page.
+NUMBER_CLEARANCE = 16
+# The size of a number's caption, and of a large panel's.
+NUMBER_SIZE, LARGE_NUMBER_SIZE = (112, 58), (170, 86)
+ICON_SIZE = 84
 
 
 @dataclass
@@ -25,6 +31,50 @@ class Panel:
 
     def points(self, margin=0):
         return [[x - self.x + margin, y - self.y + margin] for x, y in self.outline]
+
+    def shapes(self):
+        """The outline in the panel's own frame, as it is and as it is on a mirrored page."""
+        points = self.points()
+        return [points, [[self.width - x, y] for x, y in points]]
+
+
+def depth(outline, point):
+    """How far the point lies inside the outline; negative outside."""
+    x, y = point
+    crossings, nearest = 0, float("inf")
+    for (x1, y1), (x2, y2) in zip(outline, outline[1:] + outline[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            crossings += 1
+        length = max((x2 - x1) ** 2 + (y2 - y1) ** 2, 1e-9)
+        t = min(max(((x - x1) * (x2 - x1) + (y - y1) * (y2 - y1)) / length, 0), 1)
+        nearest = min(nearest, ((x - x1 - t * (x2 - x1)) ** 2 + (y - y1 - t * (y2 - y1)) ** 2) ** 0.5)
+    return nearest if crossings % 2 else -nearest
+
+
+def clear_of_edges(panel, corner, size, moves, clearance):
+    """The first place, from `corner` along `moves`, where a box of `size` lies that far inside both shapes."""
+    for dx, dy in moves:
+        x, y = corner[0] + dx, corner[1] + dy
+        corners = [(x, y), (x + size[0], y), (x, y + size[1]), (x + size[0], y + size[1])]
+        if all(depth(shape, point) >= clearance for shape in panel.shapes() for point in corners):
+            return x, y
+    return corner
+
+
+def number_place(panel, inset, large):
+    moves = sorted(((dx, dy) for dx in range(0, 121, 2) for dy in range(0, 61, 2)), key=lambda move: (sum(move), move))
+    return clear_of_edges(panel, (inset, inset - 6), LARGE_NUMBER_SIZE if large else NUMBER_SIZE, moves,
+                          NUMBER_CLEARANCE)
+
+
+def icon_left(panel, inset):
+    """The icon sits over the top corner, but not out into the gap beside it."""
+    corner = panel.width - inset - 64
+    right_edge = [ICON_SIZE // 2, ICON_SIZE + inset - 24]
+    for x in range(corner, panel.width // 2, -2):
+        if all(depth(shape, (x + ICON_SIZE, y)) >= 4 for shape in panel.shapes() for y in right_edge):
+            return x
+    return corner
 
 
 def step(panels, index, axis, sign):
@@ -50,12 +100,13 @@ def panel_tag(layout, panels, index):
     panel = panels[index]
     large = min(panel.width, panel.height) > 500
     pitch, inset = (124, 70) if large else (66, 16)
+    number_x, number_y = number_place(panel, inset, large)
     attributes = {
         "name": f"Panel{index + 1}", "class": "journal-panel--large" if large else "",
         "page-layout": layout, "panel-index": index, "navigation-index-l": index, "navigation-index-r": index,
-        "label-position": f"{inset} {inset - 6}", "key-position": f"{inset - 20} {inset - 24}",
+        "label-position": f"{number_x} {number_y}", "key-position": f"{inset - 20} {inset - 24}",
         "object-image-position": 0, "object-image-scale": 0.88,
-        "icon-position-left": panel.width - inset - 64, "icon-position-top": inset - 24, "icon-rotation": 10,
+        "icon-position-left": icon_left(panel, inset), "icon-position-top": inset - 24, "icon-rotation": 10,
         "bonus-position-left": panel.width // 2 - 130, "bonus-position-top": panel.height // 2 - 50,
     }
     for slot, (lift, turn) in enumerate([(0, -8), (8, 5), (0, -4)]):

@@ -88,6 +88,23 @@ TEST_F(JournalTest, TheDialogShowsTheRecordAndAnyMoveDismissesIt) {
     EXPECT_TRUE(book->IsInteractable());
 }
 
+TEST_F(JournalTest, ClearingTheSelectionLeavesTheActiveSideAlone) {
+    Earn(21, 24, 1);
+    const Ref<JournalAdventure> book = OpenBook();
+    book->State().LevelState()->Set(22);
+    ASSERT_EQ(book->State().ActivePage(), Direction1D::Left);
+    int turns = 0;
+    book->State().OnActivePageChanged += [&](const Sender&, Direction1D) { ++turns; };
+    // As when the pointer crosses the gap between two panels.
+    book->State().LevelState()->Unset();
+    EXPECT_EQ(turns, 0);
+    EXPECT_EQ(book->State().ActivePage(), Direction1D::Left);
+    EXPECT_THAT(Selected(), IsEmpty());
+    book->State().LevelState()->Set(25);
+    EXPECT_EQ(book->State().ActivePage(), Direction1D::Right);
+    EXPECT_THAT(Selected(), ElementsAre(25));
+}
+
 TEST_F(JournalTest, APanelIsHitWhereItsShapeIsDrawnOnEitherPage) {
     Earn(21, 24, 1);
     OpenBook();

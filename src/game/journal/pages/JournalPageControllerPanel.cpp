@@ -64,7 +64,10 @@ void JournalPageControllerPanel::UpdatePanelVisuals() {
 }
 
 void JournalPageControllerPanel::OnLevelChanged(const Sender&, int newLevelId) {
-    m_state->Set(m_panelMap.Contains(newLevelId) ? m_direction : Opposite(m_direction));
+    // With nothing selected neither page has a claim, and the two would only hand the side back and forth.
+    if (newLevelId != JournalLevelState::NO_LEVEL) {
+        m_state->Set(m_panelMap.Contains(newLevelId) ? m_direction : Opposite(m_direction));
+    }
     UpdatePanelVisuals();
 }
 

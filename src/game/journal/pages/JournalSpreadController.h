@@ -16,6 +16,11 @@ public:
     Signal<Direction1D> OnNavigateAway;
 
     JournalSpreadController(JournalState& state, BaseMenu* owner);
+    /// A spread made up by hand, which leaves the game state alone.
+    JournalSpreadController(PageController pageControllerL, PageController pageControllerR, JournalState& state,
+                            BaseMenu* owner)
+        : m_state(&state), m_pageControllerL(std::move(pageControllerL)),
+          m_pageControllerR(std::move(pageControllerR)), m_owner(owner) {}
 
     JournalSpreadController& With(PageController pageControllerL, PageController pageControllerR);
     JournalSpreadController& With(PageController pageController, Direction1D direction);

@@ -78,6 +78,12 @@ void Panel::UpdateBackground() {
     m_maskImage = UIStore::Instance()->LoadVectorImageSync(
         StringPool::Format("journal/masks/SVG_{0}_Panel{1}.yaml", m_pageLayout, m_panelIndex + 1));
     m_refBackgroundMask->SetStyle(Style::BackgroundImage, m_maskImage);
+    // The mat under a selected panel takes its shape, and so stays out of its neighbours' corners.
+    for (const char* layer : {"FocusBg1", "FocusBg2"}) {
+        if (const Ref<Element> mat = m_refSelection->Find(layer)) {
+            m_maskImage ? mat->SetStyle(Style::BackgroundImage, m_maskImage) : mat->ClearStyle(Style::BackgroundImage);
+        }
+    }
     m_refBackgroundImage->SetStyle(
         Style::BackgroundImage,
         UiSprite(StringPool::Format(ShowsInColor() ? "PanelBG_{0}" : "PanelBG_{0}_Gray", m_backgroundIndex)));
