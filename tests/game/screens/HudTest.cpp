@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/model/GameModeState.h"
 #include "game/model/LevelState.h"
 #include "game/platform/services/Services.h"
@@ -144,6 +145,42 @@ TEST_F(HudTest, ContinueFirstSkipsTheRevealAndThenOpensTheBookAtALockedLevel) {
     Press("<Keyboard>/enter");
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelSelect);
     EXPECT_EQ(LevelState::CurrentLevelIndex(), 25);
+}
+
+TEST_F(HudTest, TheRevealGrowsAShoeBarShakesAMissAndRaisesThePitchOfEachSticker) {
+    // The first level's second task counts shoes, so its bar grows before the task is judged.
+    const auto reveal = [&](float shoeProgress) {
+        LevelState::SetTaskOneProgress(1);
+        LevelState::SetTaskTwoProgress(shoeProgress);
+        LevelState::SetTaskThreeProgress(1);
+        ApplyState(nullptr, GameState::ScoreState);
+        std::vector<float> widths;
+        std::vector<float> pitches;
+        bool flashed = false;
+        const Ref<Element> bar = Part("Finishscreen", "TaskResult2")->Find("StickerFill");
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            RunFrames();
+            for (auto [seen, now] : {std::pair(&widths, BarOf("TaskResult2")),
+                                     std::pair(&pitches, Audio::GlobalParameter("SuccessScale"))}) {
+                if (seen->empty() || seen->back() != now) {
+                    seen->push_back(now);
+                }
+            }
+            flashed = flashed || bar->InlineStyle(Style::BackgroundTint) == Color{1, 0, 0, 1};
+        }
+        ApplyState(nullptr, GameState::LevelLoading);
+        RunFrames(2);
+        return std::tuple(widths, pitches, flashed);
+    };
+
+    auto [widths, pitches, flashed] = reveal(0.5f);
+    EXPECT_THAT(widths, testing::ElementsAre(0, 122.5f, 132.5f));
+    EXPECT_THAT(pitches, testing::ElementsAre(0, 1));
+    EXPECT_TRUE(flashed);
+    std::tie(widths, pitches, flashed) = reveal(1);
+    EXPECT_THAT(widths, testing::ElementsAre(0, 205, 265));
+    EXPECT_THAT(pitches, testing::ElementsAre(0, 1, 2));
+    EXPECT_FALSE(flashed);
 }
 
 TEST_F(HudTest, ALostLevelEarnsNothingAndCanOnlyBeReplayed) {
