@@ -7,6 +7,7 @@
 #include "game/screens/hud/TimerController.h"
 #include "game/screens/hud/Tutorial.h"
 #include "game/screens/menu/CampaignShortcuts.h"
+#include "game/screens/menu/PauseMenu.h"
 #include "game/ui/GameUiTest.h"
 
 namespace Tovemark::Games::Brantlow::UI {
@@ -145,6 +146,30 @@ TEST_F(HudTest, ContinueFirstSkipsTheRevealAndThenOpensTheBookAtALockedLevel) {
     Press("<Keyboard>/enter");
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelSelect);
     EXPECT_EQ(LevelState::CurrentLevelIndex(), 25);
+}
+
+TEST_F(HudTest, TheRouterOpensTheResultOfTheModeAndLeavesItUnderThePause) {
+    Services::Initialize();
+    ASSERT_TRUE(RunUntil(&Services::IsInitialized));
+    const Ref<Finishscreen> adventure = Layer<Finishscreen>();
+    const Ref<FinishscreenHermes> timed = Layer<FinishscreenHermes>();
+    const Ref<PauseMenu> pause = Layer<PauseMenu>();
+    const auto open = [&] { return std::tuple(adventure->IsOpen(), timed->IsOpen(), pause->IsOpen()); };
+
+    using Step = std::tuple<GameMode, GameState, std::tuple<bool, bool, bool>>;
+    for (const auto& [mode, state, expected] : std::vector<Step>{
+             {GameMode::Adventure, GameState::FailState, {true, false, false}},
+             {GameMode::Adventure, GameState::PauseMenu, {true, false, true}},
+             {GameMode::Adventure, GameState::HowTo, {true, false, false}},
+             {GameMode::Adventure, GameState::GameScene, {false, false, false}},
+             {GameMode::Hermes, GameState::ScoreState, {false, true, false}},
+             {GameMode::Hermes, GameState::Credits, {false, false, false}}}) {
+        GameStateCore::RequestSettingGameMode(nullptr, mode);
+        LevelState::SetCurrentLevelIndex(28);
+        ApplyState(nullptr, state);
+        RunFrames();
+        EXPECT_EQ(open(), expected) << EnumName(state);
+    }
 }
 
 TEST_F(HudTest, TheRevealGrowsAShoeBarShakesAMissAndRaisesThePitchOfEachSticker) {
