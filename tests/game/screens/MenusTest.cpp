@@ -133,6 +133,20 @@ TEST_F(MenusTest, TheKeyboardAloneTurnsEverySettingsTab) {
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::Settings);
 }
 
+TEST_F(MenusTest, TheSettingsReopenOnTheirLastTabAtItsFirstRow) {
+    LoadMenu();
+    OpenTab("Misc");
+    Press("<Keyboard>/downArrow");
+    EXPECT_EQ(Focused(), "GuidelineToggle");
+    Press("<Keyboard>/escape");
+    RunSeconds(0.5);
+    Press("<Keyboard>/q");
+    RunSeconds(0.5);
+    EXPECT_TRUE(Get("TabButtonMisc")->HasClass("settings__tab--active"));
+    EXPECT_EQ(Focused(), "RumbleToggle");
+    EXPECT_EQ(Get("TabMusic")->Resolved().display, DisplayStyle::None);
+}
+
 TEST_F(MenusTest, TheBusiestScreenStaysWithinFortyDrawCalls) {
     for (int id = 21; id <= 28; ++id) {
         LevelData::GetLevelById(id, true)->SetIsUnlocked(true);
