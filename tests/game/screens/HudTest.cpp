@@ -103,6 +103,40 @@ TEST_F(HudTest, ARestartedBossCardStillGivesTheSpeedBack) {
     EXPECT_FALSE(IsDisplayed(*Part("OverlayEffects", "BossEffect")));
 }
 
+TEST_F(HudTest, AReplayGetsTheRewindCardAndNoBossCardWhileASecretLevelGetsItsOwn) {
+    const auto cardsOverThreeSeconds = [&] {
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            RunFrames();
+            for (const char* card : {"BossEffect", "SecretEffect"}) {
+                if (IsDisplayed(*Part("OverlayEffects", card))) {
+                    seen.insert(card);
+                }
+            }
+            if (Part("OverlayEffects", "ReplayEffect")->Child(0)->InlineStyle(Style::Opacity) == 1.f) {
+                seen.insert("ReplayEffect");
+            }
+            if (Time::Scale() < 1) {
+                seen.insert("slow");
+            }
+        }
+        return seen;
+    };
+    LevelState::SetCurrentLevelIndex(28);
+    LevelState::ReplayLevel();
+    LevelState::FinishLevelSpawn();
+    EXPECT_THAT(cardsOverThreeSeconds(), testing::ElementsAre("ReplayEffect"));
+
+    LevelState::EndLevel();
+    LevelState::SetCurrentLevelIndex(23);
+    LevelState::FinishLevelSpawn();
+    EXPECT_THAT(cardsOverThreeSeconds(), testing::ElementsAre("SecretEffect", "slow"));
+    LevelState::SetCurrentLevelIndex(28);
+    LevelState::FinishLevelSpawn();
+    EXPECT_THAT(cardsOverThreeSeconds(), testing::ElementsAre("BossEffect", "slow"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(HudTest, SuccessTextsReuseTheirLabelsAndPickASize) {
     const Ref<Element> container = Part("Success", "Container");
     const std::vector<std::tuple<std::string, std::string, int>> cases{
