@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/model/GameModeState.h"
 #include "game/model/LevelState.h"
 #include "game/platform/services/Services.h"
@@ -6,6 +7,7 @@
 #include "game/screens/hud/TimerController.h"
 #include "game/screens/hud/Tutorial.h"
 #include "game/screens/menu/CampaignShortcuts.h"
+#include "game/screens/menu/PauseMenu.h"
 #include "game/ui/GameUiTest.h"
 
 namespace Tovemark::Games::Brantlow::UI {
@@ -101,6 +103,40 @@ TEST_F(HudTest, ARestartedBossCardStillGivesTheSpeedBack) {
     EXPECT_FALSE(IsDisplayed(*Part("OverlayEffects", "BossEffect")));
 }
 
+TEST_F(HudTest, AReplayGetsTheRewindCardAndNoBossCardWhileASecretLevelGetsItsOwn) {
+    const auto cardsOverThreeSeconds = [&] {
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            RunFrames();
+            for (const char* card : {"BossEffect", "SecretEffect"}) {
+                if (IsDisplayed(*Part("OverlayEffects", card))) {
+                    seen.insert(card);
+                }
+            }
+            if (Part("OverlayEffects", "ReplayEffect")->Child(0)->InlineStyle(Style::Opacity) == 1.f) {
+                seen.insert("ReplayEffect");
+            }
+            if (Time::Scale() < 1) {
+                seen.insert("slow");
+            }
+        }
+        return seen;
+    };
+    LevelState::SetCurrentLevelIndex(28);
+    LevelState::ReplayLevel();
+    LevelState::FinishLevelSpawn();
+    EXPECT_THAT(cardsOverThreeSeconds(), testing::ElementsAre("ReplayEffect"));
+
+    LevelState::EndLevel();
+    LevelState::SetCurrentLevelIndex(23);
+    LevelState::FinishLevelSpawn();
+    EXPECT_THAT(cardsOverThreeSeconds(), testing::ElementsAre("SecretEffect", "slow"));
+    LevelState::SetCurrentLevelIndex(28);
+    LevelState::FinishLevelSpawn();
+    EXPECT_THAT(cardsOverThreeSeconds(), testing::ElementsAre("BossEffect", "slow"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(HudTest, SuccessTextsReuseTheirLabelsAndPickASize) {
     const Ref<Element> container = Part("Success", "Container");
     const std::vector<std::tuple<std::string, std::string, int>> cases{
@@ -144,6 +180,66 @@ TEST_F(HudTest, ContinueFirstSkipsTheRevealAndThenOpensTheBookAtALockedLevel) {
     Press("<Keyboard>/enter");
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::LevelSelect);
     EXPECT_EQ(LevelState::CurrentLevelIndex(), 25);
+}
+
+TEST_F(HudTest, TheRouterOpensTheResultOfTheModeAndLeavesItUnderThePause) {
+    Services::Initialize();
+    ASSERT_TRUE(RunUntil(&Services::IsInitialized));
+    const Ref<Finishscreen> adventure = Layer<Finishscreen>();
+    const Ref<FinishscreenHermes> timed = Layer<FinishscreenHermes>();
+    const Ref<PauseMenu> pause = Layer<PauseMenu>();
+    const auto open = [&] { return std::tuple(adventure->IsOpen(), timed->IsOpen(), pause->IsOpen()); };
+
+    using Step = std::tuple<GameMode, GameState, std::tuple<bool, bool, bool>>;
+    for (const auto& [mode, state, expected] : std::vector<Step>{
+             {GameMode::Adventure, GameState::FailState, {true, false, false}},
+             {GameMode::Adventure, GameState::PauseMenu, {true, false, true}},
+             {GameMode::Adventure, GameState::HowTo, {true, false, false}},
+             {GameMode::Adventure, GameState::GameScene, {false, false, false}},
+             {GameMode::Hermes, GameState::ScoreState, {false, true, false}},
+             {GameMode::Hermes, GameState::Credits, {false, false, false}}}) {
+        GameStateCore::RequestSettingGameMode(nullptr, mode);
+        LevelState::SetCurrentLevelIndex(28);
+        ApplyState(nullptr, state);
+        RunFrames();
+        EXPECT_EQ(open(), expected) << EnumName(state);
+    }
+}
+
+TEST_F(HudTest, TheRevealGrowsAShoeBarShakesAMissAndRaisesThePitchOfEachSticker) {
+    // The first level's second task counts shoes, so its bar grows before the task is judged.
+    const auto reveal = [&](float shoeProgress) {
+        LevelState::SetTaskOneProgress(1);
+        LevelState::SetTaskTwoProgress(shoeProgress);
+        LevelState::SetTaskThreeProgress(1);
+        ApplyState(nullptr, GameState::ScoreState);
+        std::vector<float> widths;
+        std::vector<float> pitches;
+        bool flashed = false;
+        const Ref<Element> bar = Part("Finishscreen", "TaskResult2")->Find("StickerFill");
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            RunFrames();
+            for (auto [seen, now] : {std::pair(&widths, BarOf("TaskResult2")),
+                                     std::pair(&pitches, Audio::GlobalParameter("SuccessScale"))}) {
+                if (seen->empty() || seen->back() != now) {
+                    seen->push_back(now);
+                }
+            }
+            flashed = flashed || bar->InlineStyle(Style::BackgroundTint) == Color{1, 0, 0, 1};
+        }
+        ApplyState(nullptr, GameState::LevelLoading);
+        RunFrames(2);
+        return std::tuple(widths, pitches, flashed);
+    };
+
+    auto [widths, pitches, flashed] = reveal(0.5f);
+    EXPECT_THAT(widths, testing::ElementsAre(0, 122.5f, 132.5f));
+    EXPECT_THAT(pitches, testing::ElementsAre(0, 1));
+    EXPECT_TRUE(flashed);
+    std::tie(widths, pitches, flashed) = reveal(1);
+    EXPECT_THAT(widths, testing::ElementsAre(0, 205, 265));
+    EXPECT_THAT(pitches, testing::ElementsAre(0, 1, 2));
+    EXPECT_FALSE(flashed);
 }
 
 TEST_F(HudTest, ALostLevelEarnsNothingAndCanOnlyBeReplayed) {

@@ -8,6 +8,7 @@
 #include "game/screens/menu/LanguageSelect.h"
 #include "game/screens/menu/PauseMenu.h"
 #include "game/ui/GameUiTest.h"
+#include "game/ui/MenuCameraController.h"
 #include "game/ui/UIInputManager.h"
 #include "game/ui/forms/FormCheckbox.h"
 #include "game/ui/forms/FormKeybinder.h"
@@ -54,6 +55,33 @@ TEST_F(MenusTest, EveryStopOfTheMainMenuShowsAndCreditsLeaveTheTimedMode) {
     EXPECT_EQ(Scenes::ActiveName(), "GameScene");
     EXPECT_EQ(GameStateCore::CurrentGameMode(), GameMode::Adventure);
     EXPECT_TRUE(LevelState::IsCreditsLevel());
+}
+
+TEST_F(MenusTest, OneScreenAtATimeFacesThePlayerAndTheMenuRemembersTheWayBack) {
+    LoadMenu();
+    const Ref<Transform> camera = CameraController::Instance()->transform();
+    const auto shown = [&] {
+        std::string open;
+        for (const Ref<BaseMenu>& screen : Scenes::FindAll<BaseMenu>()) {
+            const BaseMenu& menu = *screen;
+            open += menu.IsOpen() ? ShortTypeName(typeid(menu)) : "";
+        }
+        const bool facesSettings = std::abs(glm::dot(camera->LocalRotation(), FromEuler({-90, 140, 0}))) > 0.999f;
+        return open + (facesSettings ? " facing the settings" : "");
+    };
+    EXPECT_EQ(shown(), "MenuScreen");
+    Press("<Keyboard>/q");
+    RunSeconds(1);
+    EXPECT_EQ(shown(), "SettingsGroup facing the settings");
+    Press("<Keyboard>/escape");
+    RunSeconds(1);
+    EXPECT_EQ(shown(), "MenuScreen");
+    EXPECT_EQ(Focused(), "ButtonSettings");
+    Press("<Keyboard>/downArrow");
+    EXPECT_EQ(Focused(), "ButtonPlay");
+    ApplyState({}, GameState::LevelLoading);
+    RunFrames();
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(MenusTest, TimedModeStaysUnlockedThoughTheRecordsChangeDuringItsCelebration) {
@@ -103,6 +131,20 @@ TEST_F(MenusTest, TheKeyboardAloneTurnsEverySettingsTab) {
     Press("<Keyboard>/pageUp");
     EXPECT_EQ(active(), "Misc");
     EXPECT_EQ(GameStateCore::CurrentState(), GameState::Settings);
+}
+
+TEST_F(MenusTest, TheSettingsReopenOnTheirLastTabAtItsFirstRow) {
+    LoadMenu();
+    OpenTab("Misc");
+    Press("<Keyboard>/downArrow");
+    EXPECT_EQ(Focused(), "GuidelineToggle");
+    Press("<Keyboard>/escape");
+    RunSeconds(0.5);
+    Press("<Keyboard>/q");
+    RunSeconds(0.5);
+    EXPECT_TRUE(Get("TabButtonMisc")->HasClass("settings__tab--active"));
+    EXPECT_EQ(Focused(), "RumbleToggle");
+    EXPECT_EQ(Get("TabMusic")->Resolved().display, DisplayStyle::None);
 }
 
 TEST_F(MenusTest, TheBusiestScreenStaysWithinFortyDrawCalls) {

@@ -9,6 +9,7 @@
 #include "game/ui/forms/FormCheckbox.h"
 #include "game/ui/forms/FormChoice.h"
 #include "game/ui/forms/FormSlider.h"
+#include "game/ui/StyleHelper.h"
 
 namespace Tovemark::Games::Brantlow::UI {
 namespace {
@@ -78,6 +79,97 @@ TEST_F(ControlsTest, GlyphsFollowTheInputModeAndAHiddenGlyphPressesNothing) {
             EXPECT_TRUE(Assets::Load<Asset>(Format("ui[Key_{0}_{1}]", InputType(type), mode))) << mode << type;
         }
     }
+}
+
+TEST_F(ControlsTest, LabelsLetterTheGamesWayAndKeepTheirTableOrKey) {
+    Show("<LocalizedLabel name='label' value='LevelSelect_Shoes'/>");
+    const Ref<LocalizedLabel> label = Get<LocalizedLabel>("label");
+    const Ref<Label> text = label->Find<Label>();
+    struct Case {
+        int size;
+        bool ignoreScaling, white, accent;
+        float fontSize, shadow;
+        Color colour, shadowColour;
+    };
+    const Color black = StyleHelper::BlackStyle, white = StyleHelper::WhiteStyle, accent = StyleHelper::AccentStyle;
+    for (const Case& each : std::vector<Case>{{32, false, false, false, 45, 4, black, white},
+                                              {32, true, false, false, 32, 3, black, white},
+                                              {5, false, false, false, 7, 0, black, white},
+                                              {32, false, true, false, 45, 4, white, black},
+                                              {32, false, true, true, 45, 4, accent, black},
+                                              {32, false, false, true, 45, 4, accent, white}}) {
+        label->SetTextSize(each.size);
+        label->SetIgnoreScaling(each.ignoreScaling);
+        label->SetColorWhite(each.white);
+        label->SetColorAccent(each.accent);
+        EXPECT_EQ(text->InlineStyle(Style::FontSize), each.fontSize) << each.size;
+        EXPECT_EQ(text->InlineStyle(Style::Shadow)->offset, Vec2(each.shadow)) << each.size;
+        EXPECT_EQ(text->InlineStyle(Style::Shadow)->color, each.shadowColour) << each.white << each.accent;
+        EXPECT_EQ(text->InlineStyle(Style::TextColor), each.colour) << each.white << each.accent;
+    }
+
+    label->SetParams({7});
+    EXPECT_EQ(text->Text(), "Shoes: 7");
+    label->SetTable("Elsewhere");
+    EXPECT_EQ(label->Value(), "LevelSelect_Shoes");
+    label->SetValue("Action_Back");
+    EXPECT_EQ(label->Table(), "Elsewhere");
+}
+
+TEST_F(ControlsTest, KeysHideOnATouchscreenAndSitWhereTheyAreTold) {
+    Show("<Key name='key' input-type='Cancel' allign-left='false'/>");
+    const Ref<Key> key = Get<Key>("key");
+    const Ref<Element> image = key->Child(0);
+    EXPECT_TRUE(key->HasClass("key--right"));
+    key->SetAllignLeft(true);
+    EXPECT_FALSE(key->HasClass("key--right"));
+
+    Touch(0, TouchPhase::Began, {900, 900});
+    Touch(0, TouchPhase::Ended, {900, 900});
+    ASSERT_EQ(ControllerManager::InputMode(), InputMode::Touch);
+    EXPECT_EQ(image->InlineStyle(Style::Display), DisplayStyle::None);
+    // No glyph on a touchscreen: the sheet's own look is left, not an empty one.
+    EXPECT_FALSE(image->InlineStyle(Style::BackgroundImage));
+    Press("<Gamepad>/buttonSouth");
+    EXPECT_EQ(image->InlineStyle(Style::Display), DisplayStyle::Flex);
+    EXPECT_EQ(image->Resolved().backgroundImage, Assets::Load<Asset>("ui[Key_Cancel_XBox]"));
+}
+
+TEST_F(ControlsTest, ABlockedCheckboxAndASelectAtItsEndsIgnoreThePlayer) {
+    Show("<Checkbox name='box'/><Element style='height: 200px'/>"
+         "<Select name='select' enum-type='WindowResolution' value='1'/>");
+    const Ref<Checkbox> box = Get<Checkbox>("box");
+    std::vector<bool> toggles;
+    box->OnChange += [&](bool checked) { toggles.push_back(checked); };
+    const auto background = [&] { return box->Find("Background")->InlineStyle(Style::BackgroundImage); };
+
+    Press("<Keyboard>/enter");
+    EXPECT_TRUE(toggles.empty());
+    Click(box);
+    EXPECT_EQ(background(), UiSprite("Settings_Checkedbox_Selected"));
+    Press("<Keyboard>/enter");
+    box->SetIsBlocked(true);
+    Press("<Keyboard>/enter");
+    Click(box);
+    box->SetIsChecked(true);
+    EXPECT_THAT(toggles, ElementsAre(true, false));
+    EXPECT_EQ(box->Find("Checkmark")->InlineStyle(Style::Display), DisplayStyle::Flex);
+    Click(Get("select"));
+    EXPECT_EQ(background(), UiSprite("Settings_Checkedbox"));
+
+    const Ref<Select> select = Get<Select>("select");
+    std::vector<int> steps;
+    select->OnChange += [&](int value) { steps.push_back(value); };
+    select->TakeFocus();
+    for (int press = 0; press < 3; ++press) {
+        Press("<Keyboard>/leftArrow");
+    }
+    EXPECT_EQ(select->Find<Label>("TextPrev")->Text(), "");
+    select->SetValue(int(WindowResolution::Dynamic));
+    Press("<Keyboard>/rightArrow");
+    EXPECT_EQ(select->Find<Label>("TextNext")->Text(), "");
+    select->SetValue(WindowResolution::R1920x1080);
+    EXPECT_THAT(steps, ElementsAre(0, int(WindowResolution::R1920x1080)));
 }
 
 TEST_F(ControlsTest, SelectionBlinksUnlessEffectsAreOffAndHidesOnlyInTheSettings) {

@@ -64,5 +64,33 @@ TEST_F(UIInputManagerTest, IsDeafInALevelButNotInTheCreditsAndForgetsAFingerItLo
     EXPECT_EQ(m_heard, "Option");
 }
 
+TEST_F(UIInputManagerTest, AJapanesePadConfirmsWithTheOtherButton) {
+    LocalizationManager::SetLocale("ja");
+    std::string confirmations;
+    UIInputManager::OnSubmit += [&](auto&&...) { confirmations += "submit "; };
+    UIInputManager::OnCancel += [&](auto&&...) { confirmations += "cancel "; };
+    Press("<DualShockGamepad>/buttonSouth");
+    ASSERT_EQ(ControllerManager::InputMode(), InputMode::PS4JA);
+    Press("<DualShockGamepad>/buttonEast");
+    Press("<Keyboard>/enter");
+    EXPECT_EQ(m_heard, "CancelSubmitSubmit");
+    EXPECT_EQ(confirmations, "cancel submit submit ");
+}
+
+TEST_F(UIInputManagerTest, OnlyAChangeOfTheFocusIsAnnounced) {
+    Element first;
+    Element second;
+    std::vector<const Element*> announced;
+    UIInputManager::OnFocusChanged += [&](const Sender&, Ref<Element> now) { announced.push_back(now.Get()); };
+    UIInputManager::RegisterFocus(&first);
+    UIInputManager::RegisterFocus(&first);
+    UIInputManager::UnregisterFocus(&second);
+    EXPECT_TRUE(UIInputManager::IsFocused(&first));
+    UIInputManager::RegisterFocus(&second);
+    UIInputManager::UnregisterFocus(&second);
+    EXPECT_FALSE(UIInputManager::IsFocused(nullptr));
+    EXPECT_THAT(announced, testing::ElementsAre(&first, &second, nullptr));
+}
+
 } // namespace
 } // namespace Tovemark::Games::Brantlow::UI

@@ -38,7 +38,12 @@ void Key::UpdateImage() {
     const InputMode mode = ControllerManager::InputMode();
     const Ref<UIStore> store = UIStore::Instance();
     m_refImg->SetDisplayed(mode != InputMode::Touch);
-    m_refImg->SetStyle(Style::BackgroundImage, store ? store->LoadKeySync(mode, m_inputType) : nullptr);
+    // Without a glyph the sheet's look comes back.
+    if (const Ref<Sprite> glyph = store ? store->LoadKeySync(mode, m_inputType) : nullptr) {
+        m_refImg->SetStyle(Style::BackgroundImage, glyph);
+    } else {
+        m_refImg->ClearStyle(Style::BackgroundImage);
+    }
     m_refImg->SetStyle(Style::Scale, m_isFlipped ? StyleHelper::ScaleFlipX : StyleHelper::Scale1);
     m_refImg->SetStyle(Style::TransformOrigin, {25, 0});
 }
