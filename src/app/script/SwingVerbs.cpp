@@ -79,7 +79,8 @@ Routine Shoot(const ScriptStep& step, int offset) {
     for (int frame = 0; frame < offset; ++frame) {
         co_await Yield::NextFrame;
     }
-    Log::Info("shoot {0}: let go at {1:F1} degrees", release, swing.Angle());
+    Log::Info("shoot {0}: let go at {1:F1} degrees, {2:F0} degrees a second", release, swing.Angle(),
+              glm::degrees(swing.AngularSpeed()));
     ScriptedDevices::Hold(controls.shoot, true);
     co_await Yield::NextFrame;
     ScriptedDevices::Hold(controls.shoot, false);
