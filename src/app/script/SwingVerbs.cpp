@@ -70,7 +70,8 @@ Routine Shoot(const ScriptStep& step, int offset) {
     const Controls controls;
     const float release = step.Number(0);
     const int lead = std::max(0, -offset);
-    float angle = AngleAhead(swing, lead);
+    // From where the swing is now: when it is already too close for an early shot, that shot goes at once.
+    float angle = swing.Angle();
     const auto hasPassed = [&] {
         const float before = std::exchange(angle, AngleAhead(swing, lead));
         return before < release && angle >= release && swing.IsGoingForward();
