@@ -30,6 +30,7 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<int> level;
     std::filesystem::path script;
+    int shotOffset = 0;
     std::optional<std::uint64_t> seed;
     std::vector<std::pair<std::string, std::string>> settings;
     std::filesystem::path stats;

@@ -2,6 +2,7 @@
 #include "engine/os/Files.h"
 #include "support/EngineTest.h"
 
+#include <regex>
 #include <sys/wait.h>
 
 namespace Tovemark::Engine {
@@ -68,6 +69,25 @@ TEST_F(CommandLineTest, OneScriptAndOneSeedGiveOneSave) {
     const std::string first = play();
     EXPECT_THAT(first, HasSubstr(R"("m_TaskOneCompleted":true)"));
     EXPECT_EQ(play(), first);
+}
+
+TEST_F(CommandLineTest, AShotOffsetLetsGoSoManyFramesEarlyOrLate) {
+    folder.Write("shot.play", "until state GameScene\npump 64\nshoot 30\n");
+    const auto releaseAngle = [this](int offset) {
+        std::filesystem::remove_all(folder.Path() / "data");
+        EXPECT_EQ(Run(Format("--level 21 --seed 1 --script shot.play --shot-offset={0}", offset)), 0) << errors;
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(errors, found, std::regex("shoot 30: let go at ([0-9.]+) degrees"))) << errors;
+        return found.empty() ? 0.f : std::stof(found[1]);
+    };
+    const float onTime = releaseAngle(0);
+    const float early = onTime - releaseAngle(-2);
+    const float late = releaseAngle(2) - onTime;
+    // Near the bottom the swing keeps nearly its speed, so two frames either way cover nearly the same angle.
+    EXPECT_NEAR(onTime, 30, 3);
+    EXPECT_GT(early, 2);
+    EXPECT_NEAR(early, late, late / 4);
+    EXPECT_EQ(Run("--shot-offset two"), 2);
 }
 
 TEST_F(CommandLineTest, ASignalTakesTheQuitRoad) {

@@ -26,9 +26,9 @@ std::vector<std::string> WordsOf(std::string_view line) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(const std::filesystem::path& file) {
+ScriptRunner::ScriptRunner(const std::filesystem::path& file, int shotOffset) {
     AddFlowVerbs(m_verbs);
-    AddSwingVerbs(m_verbs);
+    AddSwingVerbs(m_verbs, shotOffset);
     AddUiVerbs(m_verbs);
     AddInputVerbs(m_verbs);
     AddSoundVerbs(m_verbs);

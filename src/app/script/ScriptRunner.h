@@ -8,7 +8,8 @@ namespace Tovemark::App {
 class ScriptRunner {
 public:
     /// Reads the script and all it includes. Throws ContentError for a line that is not a step.
-    explicit ScriptRunner(const std::filesystem::path& file);
+    /// Every shot comes `shotOffset` frames late, or early when negative, as a less exact hand would make it.
+    explicit ScriptRunner(const std::filesystem::path& file, int shotOffset = 0);
     ScriptRunner(const ScriptRunner&) = delete;
 
     /// Runs the steps that are due; call it before each frame.

@@ -29,7 +29,7 @@ struct ScriptStep {
 };
 
 /// Carries out a step, between frames. Verbs act only through device events, and only read the game.
-using ScriptVerb = Routine (*)(const ScriptStep& step);
+using ScriptVerb = std::function<Routine(const ScriptStep& step)>;
 using ScriptVerbs = std::map<std::string, ScriptVerb>;
 
 } // namespace Tovemark::App

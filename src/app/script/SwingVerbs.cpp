@@ -1,5 +1,7 @@
 #include "app/script/ScriptedDevices.h"
 #include "app/script/Verbs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/gameplay/player/SwingLogic.h"
 #include "game/model/GameStateCore.h"
@@ -16,7 +18,9 @@ public:
         const Vec3 forward = m_seat->transform()->Forward();
         return glm::degrees(std::atan2(forward.y, forward.x));
     }
-    bool IsGoingForward() const { return m_seat->GetComponent<Rigidbody>()->AngularVelocity().z >= 0; }
+    /// Radians a second, positive going forward.
+    float AngularSpeed() const { return m_seat->GetComponent<Rigidbody>()->AngularVelocity().z; }
+    bool IsGoingForward() const { return AngularSpeed() >= 0; }
 
 private:
     Ref<SwingLogic> m_seat = Scenes::FindFirst<SwingLogic>();
@@ -55,16 +59,29 @@ Routine Pump(const ScriptStep& step) {
         ScriptStep::DEFAULT_TIMEOUT);
 }
 
-Routine Shoot(const ScriptStep& step) {
+/// Where the swing will be `frames` from now, if it keeps its speed.
+float AngleAhead(const Swing& swing, int frames) {
+    return swing.Angle() + glm::degrees(swing.AngularSpeed()) * Time::Delta() * static_cast<float>(frames);
+}
+
+/// Presses shoot as the swing passes the angle going forward; `offset` frames later, or earlier when negative.
+Routine Shoot(const ScriptStep& step, int offset) {
     const Swing swing;
     const Controls controls;
     const float release = step.Number(0);
+    const int lead = std::max(0, -offset);
+    // From where the swing is now: when it is already too close for an early shot, that shot goes at once.
     float angle = swing.Angle();
     const auto hasPassed = [&] {
-        const float before = std::exchange(angle, swing.Angle());
+        const float before = std::exchange(angle, AngleAhead(swing, lead));
         return before < release && angle >= release && swing.IsGoingForward();
     };
     co_await step.Until(hasPassed, ScriptStep::DEFAULT_TIMEOUT, [] { return "the swing does not get that far"; });
+    for (int frame = 0; frame < offset; ++frame) {
+        co_await Yield::NextFrame;
+    }
+    Log::Info("shoot {0}: let go at {1:F1} degrees, {2:F0} degrees a second", release, swing.Angle(),
+              glm::degrees(swing.AngularSpeed()));
     ScriptedDevices::Hold(controls.shoot, true);
     co_await Yield::NextFrame;
     ScriptedDevices::Hold(controls.shoot, false);
@@ -89,8 +106,9 @@ Routine UntilObject(const ScriptStep& step) {
 
 } // namespace
 
-void AddSwingVerbs(ScriptVerbs& verbs) {
-    verbs.insert({{"pump", Pump}, {"shoot", Shoot}, {"until state", UntilState}, {"until object", UntilObject}});
+void AddSwingVerbs(ScriptVerbs& verbs, int shotOffset) {
+    const auto shoot = [shotOffset](const ScriptStep& step) { return Shoot(step, shotOffset); };
+    verbs.insert({{"pump", Pump}, {"shoot", shoot}, {"until state", UntilState}, {"until object", UntilObject}});
 }
 
 } // namespace Tovemark::App

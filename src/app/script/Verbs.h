@@ -9,7 +9,8 @@ void AddFlowVerbs(ScriptVerbs& verbs);
 void AddInputVerbs(ScriptVerbs& verbs);
 void AddSoundVerbs(ScriptVerbs& verbs);
 void AddPictureVerbs(ScriptVerbs& verbs);
-void AddSwingVerbs(ScriptVerbs& verbs);
+/// `shotOffset` moves every shot that many frames later, or earlier when negative.
+void AddSwingVerbs(ScriptVerbs& verbs, int shotOffset);
 void AddUiVerbs(ScriptVerbs& verbs);
 
 } // namespace Tovemark::App
