@@ -1,10 +1,10 @@
+#include "engine/core/Threads.h"
 #include "engine/os/Preferences.h"
 #include "game/ServicesTest.h"
 #include "game/platform/local/DefaultAuthService.h"
 #include "game/platform/local/DefaultPlatformService.h"
 #include "game/save/storage/DefaultSaveService.h"
 
-#include <thread>
 
 namespace Tovemark::Games::Brantlow {
 namespace {
@@ -54,14 +54,14 @@ TEST_F(DefaultServicesTest, TheSaveGameLivesInThePreferencesAndWorkersReachThemT
     ISaveService& store = Services::Save();
     std::atomic<bool> done = false;
     std::string seen;
-    std::thread worker([&] {
+    // A pool worker, which the virtual clock waits for, so that frames do not outrun it.
+    Threads::RunOnWorker([&] {
         store.Set("AnalyticsEventQueue", "[1]");
         seen = store.Get("AnalyticsEventQueue");
         store.Delete("Stats");
         done = true;
     });
-    EXPECT_TRUE(RunUntil([&] { return done.load(); }));
-    worker.join();
+    ASSERT_TRUE(RunUntil([&] { return done.load(); }));
     EXPECT_EQ(seen, "[1]");
     EXPECT_FALSE(Preferences::Has("Stats"));
     EXPECT_FALSE(store.Has(""));
