@@ -22,7 +22,7 @@ void RegisterGameplayTypes() {
     using namespace Brantlow::Game;
     Types::Register<DDLTransition, InitializeGame, Splashscreen>();
     Types::Register<AchievementManager, GameManager, LevelManager, ScoreManager, UnfreezeAfterLevelSpawn,
-                     WorldScenery>();
+                    WorldScenery>();
     Types::Register<InputManager, PlayerController, ShootLogic, SwingLogic, SwingMagnetism>();
     Types::Register<FireShoeBehaviour, ShoeBehaviour, ShoeDeductingProjectile, ShoeManager>();
     Types::Register<PerformanceMeasurementSpawner, TestShoeController>();

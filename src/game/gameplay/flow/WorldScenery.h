@@ -10,7 +10,6 @@ namespace Tovemark::Games::Brantlow::Game {
 /// settings, and only the one of the current level's world is active; the others, such as the ground, always are.
 /// A world without a setting of its own keeps the one that is shown.
 class WorldScenery : public SuperBehaviour {
-private:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFirstFrame() override { ShowCurrentWorld(); }
