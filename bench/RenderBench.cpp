@@ -40,7 +40,7 @@ void MeasureDrawing(benchmark::State& state) {
 void DrawLevel(benchmark::State& state) {
     Graphics::SetQualityLevel(static_cast<int>(state.range()));
     AddCamera();
-    for (const char* address : {"scenery/Meadow.yaml", "rig/Rider.yaml"}) {
+    for (const char* address : {"scenery/Ground.yaml", "scenery/Meadow.yaml", "rig/Rider.yaml"}) {
         Instantiate(Assets::Load<Template>(address)->Root());
     }
     std::array meshes{Mesh(Shapes::Box(Vec3(1))), Mesh(Shapes::Sphere(0.5f, 16)),

@@ -7,6 +7,7 @@
 #include "game/gameplay/flow/GameManager.h"
 #include "game/gameplay/flow/ScoreManager.h"
 #include "game/gameplay/flow/UnfreezeAfterLevelSpawn.h"
+#include "game/gameplay/flow/WorldScenery.h"
 #include "game/gameplay/player/InputManager.h"
 #include "game/gameplay/player/PlayerController.h"
 #include "game/gameplay/player/ShootLogic.h"
@@ -20,7 +21,8 @@ namespace Tovemark::Games {
 void RegisterGameplayTypes() {
     using namespace Brantlow::Game;
     Types::Register<DDLTransition, InitializeGame, Splashscreen>();
-    Types::Register<AchievementManager, GameManager, LevelManager, ScoreManager, UnfreezeAfterLevelSpawn>();
+    Types::Register<AchievementManager, GameManager, LevelManager, ScoreManager, UnfreezeAfterLevelSpawn,
+                    WorldScenery>();
     Types::Register<InputManager, PlayerController, ShootLogic, SwingLogic, SwingMagnetism>();
     Types::Register<FireShoeBehaviour, ShoeBehaviour, ShoeDeductingProjectile, ShoeManager>();
     Types::Register<PerformanceMeasurementSpawner, TestShoeController>();
