@@ -23,6 +23,7 @@ std::string ComponentReference() {
     for (const auto& [name, type] : Types::All()) {
         if (type->create && IsComponent(*type)) {
             std::vector<std::string> fields;
+            fields.reserve(type->fields.size());
             for (const FieldInfo& field : type->fields) {
                 fields.push_back(Format("`{0}` {1}", field.name, field.kind()));
             }

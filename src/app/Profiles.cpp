@@ -33,7 +33,7 @@ void InstallPhone(const std::shared_ptr<IGamesService>& games) {
 
 std::shared_ptr<OfflineGamesService> InstallProfile(Profile profile) {
     const std::string& folder = Config::Get("gamesService.dir");
-    const auto games = std::make_shared<OfflineGamesService>(
+    auto games = std::make_shared<OfflineGamesService>(
         folder.empty() ? Application::Info().persistentDataPath / "GamesService" : std::filesystem::absolute(folder));
     profile == Profile::Phone ? InstallPhone(games) : InstallDesktop(games);
     // This comes after the scene's own quit hooks, whose last uploads it lets through.

@@ -78,7 +78,7 @@ std::vector<std::string> Animator::MissingPaths() const {
 
 void Animator::UpdateAll() {
     std::erase(s_running, nullptr);
-    for (std::size_t i = 0, count = s_running.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = s_running.size(); i < count; ++i) { // NOLINT(modernize-loop-convert): animators may start others
         if (Animator* animator = s_running[i]) {
             const float delta = animator->m_realTime ? Time::UnscaledDelta() : Time::Delta();
             Guard([&] { animator->Update(delta * animator->m_speed); }, animator);

@@ -108,7 +108,7 @@ std::vector<std::unique_ptr<TweenState>>& AllTweens() {
 
 /// Visits the tweens that exist now; callbacks may make more.
 template <class F> void ForEachAlive(F visit) {
-    for (std::size_t i = 0, count = AllTweens().size(); i < count; ++i) {
+    for (std::size_t i = 0, count = AllTweens().size(); i < count; ++i) { // NOLINT(modernize-loop-convert): it grows
         if (TweenState& tween = *AllTweens()[i]; tween.IsAlive()) {
             visit(tween);
         }

@@ -136,7 +136,10 @@ Asset& AssetCache::Load(const std::string& key, std::unique_ptr<Asset> asset, co
 
 void AssetCache::Release(std::string_view address) {
     const AssetFile* file = Address(address).file;
-    const auto found = file ? TheCache().entries.find(file->path) : TheCache().entries.end();
+    if (!file) {
+        return;
+    }
+    const auto found = TheCache().entries.find(file->path);
     if (found != TheCache().entries.end() && --found->second.users == 0) {
         TheCache().released.push_back(file->path);
     }

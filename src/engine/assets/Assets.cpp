@@ -48,7 +48,7 @@ const std::vector<LoadHandle>& Assets::Operations() {
 
 void Assets::Update() {
     std::vector<LoadHandle>& requests = OpenRequests();
-    for (std::size_t i = 0, count = requests.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = requests.size(); i < count; ++i) { // NOLINT(modernize-loop-convert): completions may ask for more
         if (!requests[i].IsDone()) {
             LoadHandle(requests[i]).WaitForCompletion();
         }

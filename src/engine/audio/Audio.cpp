@@ -7,6 +7,8 @@
 #include "engine/os/Application.h"
 #include "engine/scene/Frame.h"
 
+#include <ranges>
+
 namespace Tovemark::Engine {
 namespace {
 
@@ -129,10 +131,10 @@ std::vector<float> Audio::StopRecording() {
 
 void Audio::MakeRoomFor(const Playback& starting) {
     int room = starting.Event().maxInstances - 1;
-    for (auto other = s_playbacks.rbegin(); other != s_playbacks.rend(); ++other) {
-        const bool competes = other->get() != &starting && &(*other)->Event() == &starting.Event();
-        if (competes && (*other)->State() == PlaybackState::Playing && room-- <= 0) {
-            (*other)->Stop(StopMode::AllowFadeOut);
+    for (const auto& other : std::views::reverse(s_playbacks)) {
+        const bool competes = other.get() != &starting && &other->Event() == &starting.Event();
+        if (competes && other->State() == PlaybackState::Playing && room-- <= 0) {
+            other->Stop(StopMode::AllowFadeOut);
         }
     }
 }

@@ -35,8 +35,10 @@ std::string Decode(std::string_view text) {
             throw std::invalid_argument("The text is not Base64.");
         }
         bits = bits << 6 | static_cast<unsigned>(value);
-        if ((count += 6) >= 8) {
-            bytes += static_cast<char>(bits >> (count -= 8));
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes += static_cast<char>(bits >> count);
         }
     }
     return bytes;

@@ -16,6 +16,7 @@ class Object {
 public:
     Object();
     Object(const Object&) : Object() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an object keeps its identity, so nothing is copied.
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 

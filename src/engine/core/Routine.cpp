@@ -68,7 +68,7 @@ RoutineHandle RoutineScheduler::Add(Routine routine, const Object* owner, std::s
 }
 
 void RoutineScheduler::Resume(ResumePoint point) {
-    for (std::size_t i = 0, count = m_routines.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = m_routines.size(); i < count; ++i) { // NOLINT(modernize-loop-convert): routines start routines
         RunningRoutine& routine = *m_routines[i];
         const auto step = [&] {
             if (routine.IsDue(point)) {

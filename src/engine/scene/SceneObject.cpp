@@ -90,7 +90,8 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 
 bool SceneObject::SendMessage(std::string_view method, const std::string& argument) {
     bool received = false;
-    for (std::size_t i = 0, count = m_components.size(); i < count; ++i) {
+    // By index: a receiver may add components.
+    for (std::size_t i = 0, count = m_components.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         received |= m_components[i]->CallMethod(method, argument);
     }
     return received;

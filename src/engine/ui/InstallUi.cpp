@@ -18,7 +18,7 @@ namespace {
 void UpdatePanels() {
     UiPanel::Screen().Update();
     // By index: a geometry callback may switch documents on or off.
-    for (std::size_t i = 0; i < ScreenDocument::InWorld().size(); ++i) {
+    for (std::size_t i = 0; i < ScreenDocument::InWorld().size(); ++i) { // NOLINT(modernize-loop-convert)
         ScreenDocument::InWorld()[i]->Root()->GetPanel()->Update();
     }
 }

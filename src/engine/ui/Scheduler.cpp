@@ -66,7 +66,7 @@ ScheduledItem Scheduler::Add(Element& owner, Callback call) {
 void Scheduler::Run() {
     const double now = Time::UnscaledNow();
     // What a call schedules waits for the next pass.
-    for (std::size_t i = 0, count = s_items.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = s_items.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (!s_items[i].IsActive()) {
             continue;
         }

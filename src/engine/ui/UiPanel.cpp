@@ -5,6 +5,8 @@
 #include "engine/ui/layout/BoxLayout.h"
 #include "engine/ui/paint/ClipRegion.h"
 
+#include <ranges>
+
 namespace Tovemark::Engine {
 namespace {
 
@@ -96,8 +98,8 @@ Element* UiPanel::PickIn(Element& element, Vec2 pointInParent) {
     if (style.overflow == OverflowStyle::Hidden && !(isInside && ClipShapeContains(style, size, point))) {
         return nullptr;
     }
-    for (auto child = element.m_children.rbegin(); child != element.m_children.rend(); ++child) {
-        if (Element* hit = PickIn(**child, point)) {
+    for (const auto& child : std::views::reverse(element.m_children)) {
+        if (Element* hit = PickIn(*child, point)) {
             return hit;
         }
     }

@@ -18,6 +18,7 @@ public:
 
     SharedList() = default;
     SharedList(const SharedList& other) : m_items(other.Load()) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): swapping in one's own snapshot changes nothing.
     SharedList& operator=(const SharedList& other) {
         Change([&](const Snapshot&) { return other.Load(); });
         return *this;

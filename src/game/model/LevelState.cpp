@@ -6,6 +6,8 @@
 #include "game/model/GameStateCore.h"
 #include "game/save/SaveGame.h"
 
+#include <ranges>
+
 namespace Tovemark::Games::Brantlow::ORM {
 namespace {
 
@@ -87,8 +89,8 @@ void LevelState::Clear() {
 
 std::uint64_t LevelState::GoalState() {
     std::uint64_t packed = 0;
-    for (auto texts = m_goalTexts.rbegin(); texts != m_goalTexts.rend(); ++texts) {
-        packed = packed * 100 + *texts;
+    for (const auto texts : std::views::reverse(m_goalTexts)) {
+        packed = packed * 100 + texts;
     }
     return packed;
 }

@@ -33,7 +33,8 @@ void ElementBase::Describe(Type<ElementBase>& type) {
 }
 
 ElementBase::ElementBase(std::string classRoot, bool visibleOnStart, bool codeOnly, std::string_view elementName)
-    : m_classRoot(classRoot.empty() ? PascalToKebabCase(ReplaceAll(elementName, "Element", "")) : std::move(classRoot)),
+    : m_classRoot(classRoot.empty() ? std::string(PascalToKebabCase(ReplaceAll(elementName, "Element", "")))
+                                    : std::move(classRoot)),
       m_isVisible(visibleOnStart) {
     if (const Ref<UIStore> store = codeOnly ? nullptr : UIStore::Instance()) {
         AddStyleSheet(store->LoadStyleSync(StringPool::Format("ui/elements/{0}.css", elementName)));

@@ -23,7 +23,7 @@ public:
     template <class T, class S, class Owner>
     void Add(const Ref<T>& owner, S Owner::*signal, typename S::Observer observer) {
         if (owner) {
-            owner.Get()->*signal += observer;
+            owner.Get()->*signal += observer; // NOLINT(clang-analyzer-core.CallAndMessage): checked just above
             m_removals.emplace_back(Bind(owner.Get(), [owner, signal, observer] { owner.Get()->*signal -= observer; }));
         }
     }

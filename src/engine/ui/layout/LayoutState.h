@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
-#include <cstring>
+#include <cmath>
 #include <optional>
 
 namespace Tovemark::Engine {
@@ -16,8 +16,12 @@ struct SizeRequest {
     /// What shares of its padding are taken of.
     float parentWidth = NAN;
 
-    /// Bitwise, so that NaN equals NaN.
-    bool operator==(const SizeRequest& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+    /// NaN equals NaN here: two unknown sizes are the same request.
+    bool operator==(const SizeRequest& other) const {
+        const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        return same(known.x, other.known.x) && same(known.y, other.known.y) &&
+               same(availableWidth, other.availableWidth) && same(parentWidth, other.parentWidth);
+    }
 };
 
 /// What layout keeps on each element. Flexbox asks a child for its size several times over, so without the remembered

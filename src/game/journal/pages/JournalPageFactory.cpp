@@ -47,7 +47,7 @@ std::shared_ptr<JournalSpreadController> JournalPageFactory::Create(Element& elL
                                                                     JournalState& state, const Handler& onRequestFocus,
                                                                     const Handler& onNavigateAway, BaseMenu* owner) {
     const bool hasPanels = UsePanelController(pageL.Layout()) || UsePanelController(pageR.Layout());
-    const std::shared_ptr<JournalSpreadController> spread =
+    std::shared_ptr<JournalSpreadController> spread =
         hasPanels ? std::make_shared<JournalSpreadControllerPanel>(state, owner)
                   : std::make_shared<JournalSpreadController>(state, owner);
     spread->With(Create({elL, state, Direction1D::Left, owner}, pageL));

@@ -52,7 +52,8 @@ bool FinishscreenHermes::Open() {
         return false;
     }
     StopAllRoutines();
-    BaseMenu::Open();
+    // Past the adventure screen's own opening, which grades tasks that a timed run does not have.
+    BaseMenu::Open(); // NOLINT(bugprone-parent-virtual-call)
     GameModeState::End();
     SetJournalPickable(true);
     const char world = m_levelDefinition->World()->Key();
