@@ -47,6 +47,42 @@ TEST_F(LevelFlowTest, RetiringMoreShoesThanThereWereLosesAfterAnyPostponement) {
     EXPECT_TRUE(Reaches(GameState::FailState));
 }
 
+TEST_F(LevelFlowTest, ShoesComeInPairsThatFollowThePatternAndTheLastTwoCannotBeTaken) {
+    Play("[]");
+    ShoeManager& shoes = *ShoeManager::Instance();
+    std::vector<int> reloads;
+    ShoeManager::OnShoeReloaded += [&reloads](const Sender&, int count) { reloads.push_back(count); };
+    shoes.Deploy({ShoeType::Fire, ShoeType::Ice}, 5);
+    EXPECT_EQ(reloads, std::vector{2});
+    EXPECT_EQ(std::pair(shoes.ShoeR(), shoes.ShoeL()), std::pair(ShoeType::Fire, ShoeType::Ice));
+
+    // High above the level, so that nothing lands while the shots are counted.
+    std::vector<ShoeType> thrown;
+    for (int shot = 1; shot <= 5; ++shot) {
+        thrown.push_back(Throw({-30, 100, 0})->ShoeType());
+        ASSERT_TRUE(RunUntil([shot] { return LevelState::ShoeCountUsed() == shot; }, 1));
+        if (shot == 1) {
+            EXPECT_EQ(std::pair(shoes.ShoeR(), shoes.ShoeL()), std::pair(ShoeType::None, ShoeType::Ice));
+        }
+    }
+    EXPECT_EQ(thrown, (std::vector{ShoeType::Fire, ShoeType::Ice, ShoeType::Fire, ShoeType::Ice, ShoeType::Fire}));
+    EXPECT_EQ(reloads, (std::vector{2, 2, 1}));
+    EXPECT_FALSE(shoes.ShoesEquipped());
+
+    shoes.Deploy(ShoeType::Basic, 3);
+    EXPECT_TRUE(shoes.DeductShoe());
+    EXPECT_EQ(std::tuple(LevelState::ShoeCountLost(), LevelState::ShoeCountRetired(), shoes.CountLeft()),
+              std::tuple(1, 1, 2));
+    EXPECT_FALSE(shoes.DeductShoe());
+    EXPECT_EQ(shoes.CountLeft(), 2);
+
+    shoes.Deploy(ShoeType::Basic, 999);
+    EXPECT_TRUE(shoes.DeductShoe());
+    shoes.ShoeImpact();
+    EXPECT_EQ(std::tuple(LevelState::ShoeCountLost(), LevelState::ShoeCountRetired(), shoes.CountLeft()),
+              std::tuple(0, 0, 999));
+}
+
 TEST_F(LevelFlowTest, AReplayFromThePauseMenuLeavesOneLevel) {
     Play("[]");
     RunSeconds(0.7);
