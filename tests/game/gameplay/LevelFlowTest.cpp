@@ -1,5 +1,6 @@
 #include "game/gameplay/LevelTest.h"
 #include "game/gameplay/flow/AchievementManager.h"
+#include "game/gameplay/player/ShootLogic.h"
 
 namespace Tovemark::Games::Brantlow {
 namespace {
@@ -81,6 +82,33 @@ TEST_F(LevelFlowTest, ShoesComeInPairsThatFollowThePatternAndTheLastTwoCannotBeT
     shoes.ShoeImpact();
     EXPECT_EQ(std::tuple(LevelState::ShoeCountLost(), LevelState::ShoeCountRetired(), shoes.CountLeft()),
               std::tuple(0, 0, 999));
+}
+
+TEST_F(LevelFlowTest, TheFootShootsOnlyAWornShoeWhileTheRiderIsSeatedAndTheLevelRuns) {
+    Play("[]");
+    ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountWorn() == 2; }, 2));
+    ShootLogic& foot = *Scenes::FindFirst<ShootLogic>();
+    const auto firesAShoe = [&foot] {
+        const int before = LevelState::ShoeCountUsed();
+        foot.Shoot();
+        RunFrames(3);
+        return LevelState::ShoeCountUsed() - before == 1;
+    };
+
+    LevelState::SetShoeCountWorn(0);
+    EXPECT_FALSE(firesAShoe()) << "nothing on the feet";
+    LevelState::SetShoeCountWorn(2);
+    ShoeManager::Instance()->ShootZiza();
+    EXPECT_FALSE(firesAShoe()) << "the rider is away";
+    ShoeManager::Instance()->ResetZiza();
+    EXPECT_TRUE(firesAShoe());
+
+    LevelState::SetShoeCountUsed(LevelState::ShoeCountTotal());
+    LevelState::SetShoeCountWorn(2);
+    EXPECT_FALSE(firesAShoe()) << "none left";
+    LevelState::SetShoeCountUsed(0);
+    ScoreManager::Instance()->CompleteLevel(0);
+    EXPECT_FALSE(firesAShoe()) << "the level is won";
 }
 
 TEST_F(LevelFlowTest, AReplayFromThePauseMenuLeavesOneLevel) {
