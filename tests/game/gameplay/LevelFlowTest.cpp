@@ -1,5 +1,6 @@
 #include "game/gameplay/LevelTest.h"
 #include "game/gameplay/flow/AchievementManager.h"
+#include "game/gameplay/player/ShootLogic.h"
 
 namespace Tovemark::Games::Brantlow {
 namespace {
@@ -45,6 +46,69 @@ TEST_F(LevelFlowTest, RetiringMoreShoesThanThereWereLosesAfterAnyPostponement) {
     RunSeconds(0.9);
     EXPECT_FALSE(ScoreManager::Instance()->IsFailing());
     EXPECT_TRUE(Reaches(GameState::FailState));
+}
+
+TEST_F(LevelFlowTest, ShoesComeInPairsThatFollowThePatternAndTheLastTwoCannotBeTaken) {
+    Play("[]");
+    ShoeManager& shoes = *ShoeManager::Instance();
+    std::vector<int> reloads;
+    ShoeManager::OnShoeReloaded += [&reloads](const Sender&, int count) { reloads.push_back(count); };
+    shoes.Deploy({ShoeType::Fire, ShoeType::Ice}, 5);
+    EXPECT_EQ(reloads, std::vector{2});
+    EXPECT_EQ(std::pair(shoes.ShoeR(), shoes.ShoeL()), std::pair(ShoeType::Fire, ShoeType::Ice));
+
+    // High above the level, so that nothing lands while the shots are counted.
+    std::vector<ShoeType> thrown;
+    for (int shot = 1; shot <= 5; ++shot) {
+        thrown.push_back(Throw({-30, 100, 0})->ShoeType());
+        ASSERT_TRUE(RunUntil([shot] { return LevelState::ShoeCountUsed() == shot; }, 1));
+        if (shot == 1) {
+            EXPECT_EQ(std::pair(shoes.ShoeR(), shoes.ShoeL()), std::pair(ShoeType::None, ShoeType::Ice));
+        }
+    }
+    EXPECT_EQ(thrown, (std::vector{ShoeType::Fire, ShoeType::Ice, ShoeType::Fire, ShoeType::Ice, ShoeType::Fire}));
+    EXPECT_EQ(reloads, (std::vector{2, 2, 1}));
+    EXPECT_FALSE(shoes.ShoesEquipped());
+
+    shoes.Deploy(ShoeType::Basic, 3);
+    EXPECT_TRUE(shoes.DeductShoe());
+    EXPECT_EQ(std::tuple(LevelState::ShoeCountLost(), LevelState::ShoeCountRetired(), shoes.CountLeft()),
+              std::tuple(1, 1, 2));
+    EXPECT_FALSE(shoes.DeductShoe());
+    EXPECT_EQ(shoes.CountLeft(), 2);
+
+    shoes.Deploy(ShoeType::Basic, 999);
+    EXPECT_TRUE(shoes.DeductShoe());
+    shoes.ShoeImpact();
+    EXPECT_EQ(std::tuple(LevelState::ShoeCountLost(), LevelState::ShoeCountRetired(), shoes.CountLeft()),
+              std::tuple(0, 0, 999));
+}
+
+TEST_F(LevelFlowTest, TheFootShootsOnlyAWornShoeWhileTheRiderIsSeatedAndTheLevelRuns) {
+    Play("[]");
+    ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountWorn() == 2; }, 2));
+    ShootLogic& foot = *Scenes::FindFirst<ShootLogic>();
+    const auto firesAShoe = [&foot] {
+        const int before = LevelState::ShoeCountUsed();
+        foot.Shoot();
+        RunFrames(3);
+        return LevelState::ShoeCountUsed() - before == 1;
+    };
+
+    LevelState::SetShoeCountWorn(0);
+    EXPECT_FALSE(firesAShoe()) << "nothing on the feet";
+    LevelState::SetShoeCountWorn(2);
+    ShoeManager::Instance()->ShootZiza();
+    EXPECT_FALSE(firesAShoe()) << "the rider is away";
+    ShoeManager::Instance()->ResetZiza();
+    EXPECT_TRUE(firesAShoe());
+
+    LevelState::SetShoeCountUsed(LevelState::ShoeCountTotal());
+    LevelState::SetShoeCountWorn(2);
+    EXPECT_FALSE(firesAShoe()) << "none left";
+    LevelState::SetShoeCountUsed(0);
+    ScoreManager::Instance()->CompleteLevel(0);
+    EXPECT_FALSE(firesAShoe()) << "the level is won";
 }
 
 TEST_F(LevelFlowTest, AReplayFromThePauseMenuLeavesOneLevel) {

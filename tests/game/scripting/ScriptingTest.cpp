@@ -3,6 +3,7 @@
 #include "game/gameplay/props/PhysicsCore.h"
 #include "game/scripting/ObjectState.h"
 #include "game/scripting/actions/GroupActions.h"
+#include "game/scripting/triggers/CollisionTrigger.h"
 
 namespace Tovemark::Games::Brantlow {
 namespace {
@@ -128,6 +129,26 @@ TEST_F(ScriptingTest, AShoeTriggerFiltersAndCountsAndAnUnknownGoalWinsNothing) {
     EXPECT_EQ(Part("Plate")->GetComponent<ObjectState>()->ToString(), "ObjectState (more: 1, wrong: 1, won: 1)");
     EXPECT_THAT(m_log.Errors(), testing::Contains("The level has no goal 7."));
     EXPECT_FALSE(LevelManager::Instance()->NextLevelIsBlocked());
+}
+
+TEST_F(ScriptingTest, AContactTooSoonAfterTheLastIsIgnoredAndStretchesTheWait) {
+    const auto gong = Spawn(R"(components:
+  - TagCollisionTrigger: {m_tag: Ball, m_OnSuccess: [':VariableObjectAction']}
+  - ObjectState
+  - VariableObjectAction: {m_VariableName: rung})");
+    const auto ball = Spawn("{tag: Ball, components: [SphereCollider]}");
+    const auto rung = [&] { return gong->GetComponent<ObjectState>()->GetVariable("rung"); };
+    // Seconds after the first contact, and whether each contact counts.
+    const std::vector<std::pair<double, bool>> contacts{{0, true},   {0.2, false}, {1.0, false},
+                                                        {3.0, true}, {3.1, true},  {3.2, false}};
+    double now = 0;
+    for (const auto& [at, counts] : contacts) {
+        RunSeconds(at - now);
+        now = at;
+        const int before = rung();
+        gong->GetComponent<TagCollisionTrigger>()->OnTriggerEnter(*ball->GetComponent<Collider>());
+        EXPECT_EQ(rung() - before, counts ? 1 : 0) << "at " << at;
+    }
 }
 
 TEST_F(ScriptingTest, EventsAndBeatsDriveColoursShoesAndMagnets) {
