@@ -41,11 +41,11 @@ Element& Select::TakeSlot(Slot slot, std::string_view name, std::string_view lab
 void Select::TakeSide(Slot slot, std::string_view name, std::string_view labelName, Direction2D direction) {
     Element& side = TakeSlot(slot, name, labelName);
     const Ref<Selection> selection = m_refSelections.at(slot);
-    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): an empty Ref throws instead of handing out null.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): an empty Ref throws, and a bound receiver is checked first.
     side.RegisterCallback<PointerEnterEvent>([selection] { selection->SetIsFocused(true); });
     side.RegisterCallback<PointerLeaveEvent>([selection] { selection->SetIsFocused(false); });
-    // NOLINTEND(clang-analyzer-core.CallAndMessage)
     side.RegisterCallback<ClickEvent>(Bind(this, [this, direction] { OnNavigrate2D(this, direction); }));
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
 }
 
 void Select::OnAttach() {
