@@ -13,6 +13,8 @@
 #include "game/ui/forms/FormCheckbox.h"
 #include "game/ui/forms/FormKeybinder.h"
 
+#include <set>
+
 namespace Tovemark::Games::Brantlow::UI {
 namespace {
 
@@ -193,6 +195,52 @@ TEST_F(MenusTest, TheStatisticsRowComesAndGoesWithTheLanguage) {
         EXPECT_EQ(Get<FormCheckbox>("StatisticsToggle")->IsVisible(), isOffered);
         Press("<Keyboard>/upArrow");
         EXPECT_EQ(Focused(), isOffered ? "StatisticsToggle" : "ShoeHUDToggle");
+    }
+}
+
+TEST_F(MenusTest, EveryCaptionOfTheMenuTheSettingsAndTheResetDialogFitsItsButtonInEveryLanguage) {
+    LoadMenu();
+    std::set<std::string> measured;
+    const auto expectCaptionsFit = [&](const Locale& locale) {
+        std::vector<std::pair<Ref<ButtonElement>, Ref<Label>>> captions;
+        for (const Ref<ButtonElement>& button : m_root->FindAll<ButtonElement>()) {
+            const Ref<Label> text = button->Find<Label>("Text");
+            if (text && !text->Text().empty() && button->Layout().width > 0) {
+                // At its natural width the caption shows how much room it needs.
+                text->SetStyle(Style::AlignSelf, AlignStyle::FlexStart);
+                captions.emplace_back(button, text);
+            }
+        }
+        RunFrames();
+        for (const auto& [button, text] : captions) {
+            // A caption wider than the button is drawn to be stretches it and crowds the ends of its art.
+            const ComputedStyle& style = button->Resolved();
+            const float drawnWidth = style.width.isAuto ? style.minWidth.pixels : style.width.pixels;
+            const Ref<Element> root = button->Find("Root");
+            const float padding = root->Layout().width - root->ContentBox().width;
+            EXPECT_LE(text->Layout().width + padding, drawnWidth + 1)
+                << locale.Code() << ": " << button->Name() << " \"" << text->Text() << '"';
+            text->SetStyle(Style::AlignSelf, AlignStyle::Auto);
+            measured.insert(button->Name());
+        }
+        RunFrames();
+    };
+    for (const Ref<Locale>& locale : LocalizationManager::Locales()) {
+        LocalizationManager::SetCurrentLocale(locale);
+        RunFrames();
+        expectCaptionsFit(*locale);
+        OpenTab("Music");
+        expectCaptionsFit(*locale);
+        Click(Get("ResetGameButton"));
+        RunSeconds(0.4);
+        expectCaptionsFit(*locale);
+        Click(Get("No"));
+        RunSeconds(0.3);
+        Press("<Keyboard>/escape");
+        RunSeconds(0.5);
+    }
+    for (const char* name : {"ButtonPlay", "ButtonCredits", "BackButton", "ResetGameButton", "Yes", "No"}) {
+        EXPECT_TRUE(measured.contains(name)) << name;
     }
 }
 
