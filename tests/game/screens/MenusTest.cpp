@@ -13,6 +13,8 @@
 #include "game/ui/forms/FormCheckbox.h"
 #include "game/ui/forms/FormKeybinder.h"
 
+#include <set>
+
 namespace Tovemark::Games::Brantlow::UI {
 namespace {
 
@@ -41,6 +43,33 @@ protected:
             [menu](const Sender&, GameState state) { state == GameState::PauseMenu ? menu->Open() : menu->Close(); };
         return menu;
     }
+
+    /// Every caption on screen, at its natural width, fits the button it is drawn on: a wider one stretches the button
+    /// and crowds the ends of its art.
+    void ExpectCaptionsFit(const Locale& locale) {
+        std::vector<std::pair<Ref<ButtonElement>, Ref<Label>>> captions;
+        for (const Ref<ButtonElement>& button : m_root->FindAll<ButtonElement>()) {
+            const Ref<Label> text = button->Find<Label>("Text");
+            if (text && !text->Text().empty() && button->Layout().width > 0) {
+                text->SetStyle(Style::AlignSelf, AlignStyle::FlexStart);
+                captions.emplace_back(button, text);
+            }
+        }
+        RunFrames();
+        for (const auto& [button, text] : captions) {
+            const ComputedStyle& style = button->Resolved();
+            const float drawnWidth = style.width.isAuto ? style.minWidth.pixels : style.width.pixels;
+            const Ref<Element> root = button->Find("Root");
+            const float padding = root->Layout().width - root->ContentBox().width;
+            EXPECT_LE(text->Layout().width + padding, drawnWidth + 1)
+                << locale.Code() << ": " << button->Name() << " \"" << text->Text() << '"';
+            text->SetStyle(Style::AlignSelf, AlignStyle::Auto);
+            m_measured.insert(button->Name());
+        }
+        RunFrames();
+    }
+
+    std::set<std::string> m_measured;
 };
 
 TEST_F(MenusTest, EveryStopOfTheMainMenuShowsAndCreditsLeaveTheTimedMode) {
@@ -196,6 +225,27 @@ TEST_F(MenusTest, TheStatisticsRowComesAndGoesWithTheLanguage) {
     }
 }
 
+TEST_F(MenusTest, EveryCaptionOfTheMenuTheSettingsAndTheResetDialogFitsItsButtonInEveryLanguage) {
+    LoadMenu();
+    for (const Ref<Locale>& locale : LocalizationManager::Locales()) {
+        LocalizationManager::SetCurrentLocale(locale);
+        RunFrames();
+        ExpectCaptionsFit(*locale);
+        OpenTab("Music");
+        ExpectCaptionsFit(*locale);
+        Click(Get("ResetGameButton"));
+        RunSeconds(0.4);
+        ExpectCaptionsFit(*locale);
+        Click(Get("No"));
+        RunSeconds(0.3);
+        Press("<Keyboard>/escape");
+        RunSeconds(0.5);
+    }
+    for (const char* name : {"ButtonPlay", "ButtonCredits", "BackButton", "ResetGameButton", "Yes", "No"}) {
+        EXPECT_TRUE(m_measured.contains(name)) << name;
+    }
+}
+
 TEST_F(MenusTest, ResetNeedsAYesAndThenStartsTheAdventure) {
     GameStateCore::RequestSettingGameMode({}, GameMode::Hermes);
     SaveGame::Stats()->SetTotalShoeCount(5);
@@ -212,6 +262,20 @@ TEST_F(MenusTest, ResetNeedsAYesAndThenStartsTheAdventure) {
     EXPECT_EQ(Scenes::ActiveName(), "GameScene");
     EXPECT_EQ(GameStateCore::CurrentGameMode(), GameMode::Adventure);
     EXPECT_TRUE(LevelData::GetLevelById(LevelState::FIRST_LEVEL_ID)->IsUnlocked());
+}
+
+TEST_F(MenusTest, EveryCaptionOfThePauseMenuFitsItsButtonInEveryLanguage) {
+    SpawnPauseMenu();
+    ApplyState({}, GameState::PauseMenu);
+    RunSeconds(1);
+    for (const Ref<Locale>& locale : LocalizationManager::Locales()) {
+        LocalizationManager::SetCurrentLocale(locale);
+        RunFrames();
+        ExpectCaptionsFit(*locale);
+    }
+    for (const char* name : {"ButtonContinue", "ButtonBackToMap", "ButtonBackToMenu"}) {
+        EXPECT_TRUE(m_measured.contains(name)) << name;
+    }
 }
 
 TEST_F(MenusTest, PausingAgainAtOnceStillLetsTheRunClockGoOn) {
