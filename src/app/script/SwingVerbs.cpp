@@ -19,9 +19,9 @@ public:
         const Vec3 forward = m_seat->transform()->Forward();
         return glm::degrees(std::atan2(forward.y, forward.x));
     }
-    bool IsGoingForward() const { return Spin() >= 0; }
-    /// Radians a second, positive towards the level.
-    float Spin() const { return m_seat->GetComponent<Rigidbody>()->AngularVelocity().z; }
+    /// Radians a second, positive going forward.
+    float AngularSpeed() const { return m_seat->GetComponent<Rigidbody>()->AngularVelocity().z; }
+    bool IsGoingForward() const { return AngularSpeed() >= 0; }
 
 private:
     Ref<SwingLogic> m_seat = Scenes::FindFirst<SwingLogic>();
@@ -89,7 +89,7 @@ Routine Brake(const ScriptStep& step) {
             turns = {turns[1], std::abs(swing.Angle())};
         }
         // Against the motion, and towards hanging straight down, so that it comes back at a steady pace.
-        const bool back = glm::radians(swing.Angle()) * HOMING + swing.Spin() > 0;
+        const bool back = glm::radians(swing.Angle()) * HOMING + swing.AngularSpeed() > 0;
         ScriptedDevices::Hold(controls.forward, !back);
         ScriptedDevices::Hold(controls.back, back);
         if (how == "for") {
