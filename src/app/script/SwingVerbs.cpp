@@ -134,7 +134,11 @@ Routine UntilObject(const ScriptStep& step) {
 } // namespace
 
 void AddSwingVerbs(ScriptVerbs& verbs) {
-    verbs.insert({{"pump", Pump}, {"brake", Brake}, {"shoot", Shoot}, {"until state", UntilState}, {"until object", UntilObject}});
+    verbs.insert({{"pump", Pump},
+                  {"brake", Brake},
+                  {"shoot", Shoot},
+                  {"until state", UntilState},
+                  {"until object", UntilObject}});
 }
 
 } // namespace Tovemark::App
