@@ -7,6 +7,8 @@
 #include "game/model/GameStateCore.h"
 #include "game/platform/input/ControllerManager.h"
 
+#include <array>
+
 namespace Tovemark::App {
 namespace {
 
@@ -59,6 +61,49 @@ Routine Pump(const ScriptStep& step) {
         ScriptStep::DEFAULT_TIMEOUT);
 }
 
+std::optional<GameState> RequireState(const ScriptStep& step, std::size_t index) {
+    const std::optional<GameState> state = ParseEnum<GameState>(step.Word(index));
+    if (!state) {
+        step.Fail("there is no such state");
+    }
+    return state;
+}
+
+/// Leans against the swing's motion, as a player stops it before taking aim, until it has turned within a few degrees
+/// of hanging straight down twice in a row; "brake until GameScene" also until that state, and "brake for 1.5" for
+/// that long. It goes on leaning: a key let go pushes on for a second, so a pump or a shot should follow at once.
+Routine Brake(const ScriptStep& step) {
+    constexpr float STILL_DEGREES = 3;
+    constexpr float HOMING = 1.5f;
+    const std::string how = step.arguments.empty() ? "" : step.Word(0);
+    const std::optional<GameState> state = how == "until" ? RequireState(step, 1) : std::nullopt;
+    const float seconds = how == "for" ? step.Number(1) : 0;
+    const double end = Time::UnscaledNow() + seconds;
+    const Swing swing;
+    const Controls controls;
+    bool forward = swing.IsGoingForward();
+    // The angles of the last two turns.
+    std::array<float, 2> turns{180, 180};
+    const auto lean = [&] {
+        if (swing.IsGoingForward() != forward) {
+            forward = !forward;
+            turns = {turns[1], std::abs(swing.Angle())};
+        }
+        // Against the motion, and towards hanging straight down, so that it comes back at a steady pace.
+        const bool back = glm::radians(swing.Angle()) * HOMING + swing.AngularSpeed() > 0;
+        ScriptedDevices::Hold(controls.forward, !back);
+        ScriptedDevices::Hold(controls.back, back);
+        if (how == "for") {
+            return Time::UnscaledNow() >= end;
+        }
+        const bool still = std::max(turns[0], turns[1]) <= STILL_DEGREES;
+        return still && (!state || GameStateCore::CurrentState() == state);
+    };
+    co_await step.Until(lean, std::max(ScriptStep::DEFAULT_TIMEOUT, seconds + 1),
+                        [&] { return Format("the swing last turned at {0:F0} degrees", turns[1]); });
+}
+
+
 /// Where the swing will be `frames` from now, if it keeps its speed.
 float AngleAhead(const Swing& swing, int frames) {
     return swing.Angle() + glm::degrees(swing.AngularSpeed()) * Time::Delta() * static_cast<float>(frames);
@@ -89,10 +134,7 @@ Routine Shoot(const ScriptStep& step, int offset) {
 }
 
 Routine UntilState(const ScriptStep& step) {
-    const std::optional<GameState> state = ParseEnum<GameState>(step.Word(0));
-    if (!state) {
-        step.Fail("there is no such state");
-    }
+    const std::optional<GameState> state = RequireState(step, 0);
     return step.Until([state] { return GameStateCore::CurrentState() == state; },
                       step.Number(1, ScriptStep::DEFAULT_TIMEOUT),
                       [] { return "the state is " + EnumName(GameStateCore::CurrentState()); });
@@ -108,7 +150,11 @@ Routine UntilObject(const ScriptStep& step) {
 
 void AddSwingVerbs(ScriptVerbs& verbs, int shotOffset) {
     const auto shoot = [shotOffset](const ScriptStep& step) { return Shoot(step, shotOffset); };
-    verbs.insert({{"pump", Pump}, {"shoot", shoot}, {"until state", UntilState}, {"until object", UntilObject}});
+    verbs.insert({{"pump", Pump},
+                  {"brake", Brake},
+                  {"shoot", shoot},
+                  {"until state", UntilState},
+                  {"until object", UntilObject}});
 }
 
 } // namespace Tovemark::App
