@@ -5,6 +5,8 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 
+#include <deque>
+
 // The same 400 boxes fall into 100 stacks, for the same number of steps, before any of them can sleep.
 namespace Tovemark::Bench {
 namespace {
@@ -32,14 +34,15 @@ struct BareWorld {
     void Add(float mass, btBoxShape& shape, Vec3 place) {
         btVector3 inertia;
         shape.calculateLocalInertia(mass, inertia);
-        bodies.push_back(std::make_unique<btRigidBody>(mass, nullptr, &shape, inertia));
-        bodies.back()->setCenterOfMassTransform(ToBullet(place, NO_ROTATION));
-        world.addRigidBody(bodies.back().get());
+        btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, inertia);
+        body.setCenterOfMassTransform(ToBullet(place, NO_ROTATION));
+        world.addRigidBody(&body);
     }
 
     btBoxShape groundShape{{100, 0.5f, 100}};
     btBoxShape boxShape{{0.5f, 0.5f, 0.5f}};
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    /// A deque, so that the world's pointers stay good as bodies are added.
+    std::deque<btRigidBody> bodies;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -50,7 +53,7 @@ struct BareWorld {
 void BoxesOnBareBullet(benchmark::State& state) {
     BareWorld bare;
     bare.world.stepSimulation(STEP, 0);
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         bare.world.stepSimulation(STEP, 0);
     }
 }
@@ -68,7 +71,7 @@ void BoxesThroughTheScene(benchmark::State& state) {
     }
     Time::SetScale(static_cast<float>(STEP / Time::VIRTUAL_FRAME));
     Frame::Run();
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
         Frame::Run();
     }
     Time::SetScale(1);

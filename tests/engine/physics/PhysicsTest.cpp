@@ -55,6 +55,7 @@ TEST_F(PhysicsTest, NoShotPassesAThinWall) {
 TEST_F(PhysicsTest, AStackStandsStillAndFallsWhenItsFootIsTakenAway) {
     AddGround();
     std::vector<Ref<SceneObject>> crates;
+    crates.reserve(10);
     for (int i = 0; i < 10; ++i) {
         crates.push_back(Spawn(Format("{{position: [0, {0}.5, 0], components: [Rigidbody, BoxCollider, Feeler]}}", i)));
     }

@@ -44,6 +44,7 @@ TEST_F(SignalTest, RemovesTheLastEqualObserverAndLeavesCopiesAlone) {
     EXPECT_FALSE(signal.HasObservers());
 }
 
+// NOLINTBEGIN(clang-analyzer-core.CallAndMessage): the receiver is freed on purpose, and the signal must skip it.
 TEST_F(SignalTest, WalksASnapshotButSkipsAFreedReceiver) {
     auto doomed = std::make_unique<Listener>(trace);
     signal += [&] {
@@ -56,6 +57,7 @@ TEST_F(SignalTest, WalksASnapshotButSkipsAFreedReceiver) {
     EXPECT_EQ(Heard(signal), "a");
     EXPECT_EQ(Heard(signal), "b");
 }
+// NOLINTEND(clang-analyzer-core.CallAndMessage)
 
 TEST_F(SignalTest, AFailingObserverIsLoggedWithItsMessageAndTheRestRun) {
     m_expectedFaults = 1;
