@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/render/passes/SolidPass.h"
 
 namespace Tovemark::Engine {
@@ -16,9 +17,10 @@ private:
     Filter m_edges;
     Shader m_plainShader;
     Shader m_smoothShader;
-    /// A grid over the window. Nudging its points bends the whole picture a little, so lines and colours stay together.
-    Geometry m_sheet{{Attribute::Float2}};
-    std::size_t m_sheetIndexCount = 0;
+    Geometry m_triangle{{Attribute::Float2}};
+    /// How far each point of a coarse grid over the window is nudged, for each sketch. Bending the whole picture this
+    /// way keeps lines and colours together. Read per pixel, it costs less than a mesh of the grid would.
+    Texture m_wobble;
 };
 
 } // namespace Tovemark::Engine
