@@ -33,12 +33,15 @@ void Texture::Resize(Int2 size) {
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
-    Decode();
+    if (m_pixels.empty() && !m_encoded.empty()) {
+        m_pixels = Decoded();
+    }
     return m_pixels;
 }
 
 std::span<std::uint8_t> Texture::EditPixels() {
-    Decode();
+    Pixels();
+    m_encoded.clear();
     m_changed = true;
     return m_pixels;
 }
@@ -56,7 +59,9 @@ void Texture::SetPixel(Int2 point, Color color) {
 
 const GpuTexture& Texture::OnGpu() const {
     if (std::exchange(m_changed, false)) {
-        m_gpu.Upload(m_size, m_format, m_filter, Pixels().data());
+        // A picture from a file keeps only its compressed bytes besides the driver's copy.
+        const bool fromFile = m_pixels.empty() && !m_encoded.empty();
+        m_gpu.Upload(m_size, m_format, m_filter, fromFile ? Decoded().data() : m_pixels.data());
     }
     return m_gpu;
 }
@@ -83,24 +88,21 @@ void Texture::LoadFile(const AssetFile& file, ReadContext&) {
     }
 }
 
-void Texture::Decode() const {
-    if (m_encoded.empty()) {
-        return;
-    }
-    const std::string encoded = std::exchange(m_encoded, {});
-    m_pixels.assign(MemorySize(), 0);
+std::vector<std::uint8_t> Texture::Decoded() const {
+    std::vector<std::uint8_t> pixels(MemorySize());
     Int2 size;
     stbi_set_flip_vertically_on_load_thread(1);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(BytesOf(encoded), static_cast<int>(encoded.size()), &size.x, &size.y, nullptr, 4),
+        stbi_load_from_memory(BytesOf(m_encoded), static_cast<int>(m_encoded.size()), &size.x, &size.y, nullptr, 4),
         stbi_image_free);
     if (!decoded) {
         Origin().Fail("the picture is damaged");
     }
-    for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
         const std::size_t alpha = i | 3U;
-        m_pixels[i] = i == alpha ? decoded.get()[i] : (decoded.get()[i] * decoded.get()[alpha] + 127) / 255;
+        pixels[i] = i == alpha ? decoded.get()[i] : (decoded.get()[i] * decoded.get()[alpha] + 127) / 255;
     }
+    return pixels;
 }
 
 std::string EncodePng(const Texture& texture) {

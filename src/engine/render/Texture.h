@@ -8,7 +8,7 @@
 namespace Tovemark::Engine {
 
 /// A picture: a PNG file, a baked sheet of sprites, or pixels that code writes. Row 0 is the bottom one, and colour is
-/// premultiplied by alpha. A file is decoded only once its pixels are wanted.
+/// premultiplied by alpha. A file is decoded only once its pixels are wanted, and only the driver keeps what it draws with.
 class Texture : public Asset {
 public:
     Texture() = default;
@@ -40,7 +40,8 @@ public:
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
-    void Decode() const;
+    /// The file's pixels, premultiplied.
+    std::vector<std::uint8_t> Decoded() const;
 
     Int2 m_size{0};
     PixelFormat m_format = PixelFormat::Rgba8;

@@ -18,6 +18,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace Tovemark::Engine {
@@ -25,6 +26,7 @@ namespace {
 
 /// The display paces the frames; this is for when it does not, as in a minimised window.
 constexpr std::chrono::microseconds SHORTEST_FRAME(1'000'000 / 240);
+constexpr int LARGE_BLOCK = 256 * 1024;
 
 void RunMeasuredFrame(RunStats& stats) {
     const double before = ThreadCpuSeconds();
@@ -37,6 +39,9 @@ void RunMeasuredFrame(RunStats& stats) {
 } // namespace
 
 void Runtime::Start(ApplicationInfo info) {
+    // Pictures pass through large buffers while they load. Left to itself the allocator raises this threshold once such
+    // a buffer is freed, and then keeps the next ones in a heap that it never gives back.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     Application::Initialize(std::move(info));
     Frame::On(Phase::Input) += &DeviceEvents::Poll;
     InstallScene();
