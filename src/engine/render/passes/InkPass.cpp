@@ -55,7 +55,12 @@ void main() {
     uv = place + noise.xy * unit * 1.7;
     float pressure = 1.0 + noise.z * 0.5;
     vec3 sky = mix(haze, zenith, smoothstep(-0.04, 0.3, mix(elevation.x, elevation.y, place.y)));
-#ifdef SMOOTH
+#if defined(FINE)
+    // Four samples a pixel's width apart gather the finer picture of the lines into each pixel, as one sample does at
+    // the window's size; the finer picture is what takes the stair steps out.
+    vec4 around = vec4(Edge(vec2(-0.5, -0.5)), Edge(vec2(0.5, -0.5)), Edge(vec2(-0.5, 0.5)), Edge(vec2(0.5, 0.5)));
+    float cover = min(dot(around, vec4(0.25)) * pressure * 2.2, 1.0);
+#elif defined(SMOOTH)
     // The line runs across the slope of its coverage, which the neighbouring pixels give for nothing; two more samples
     // along it take the stair steps out.
     float here = Edge(vec2(0.0));
@@ -91,6 +96,7 @@ Vec2 Elevation(const Camera& camera) {
 InkPass::InkPass()
     : m_edges(FIND_EDGES), m_plainShader(PAINT_VERTEX, PAINT_FRAGMENT),
       m_smoothShader(PAINT_VERTEX, std::string("#define SMOOTH") + PAINT_FRAGMENT),
+      m_fineShader(PAINT_VERTEX, std::string("#define FINE") + PAINT_FRAGMENT),
       m_wobble(Int2(SHEET_CELLS.x + 1, (SHEET_CELLS.y + 1) * SKETCH_COUNT)) {
     m_triangle.SetVertices(std::array{Vec2(0, 0), Vec2(0, 2), Vec2(2, 0)});
     m_triangle.SetIndices(std::array{0U, 1U, 2U});
@@ -105,7 +111,7 @@ InkPass::InkPass()
     }
 }
 
-void InkPass::Draw(const Camera& camera, const SolidPass& solids, bool smooth) {
+void InkPass::Draw(const Camera& camera, const SolidPass& solids, InkStyle style) {
     const EdgeEffect& effect = camera.Edges();
     const int changes = EdgeEffect::ChangesPerSecondOverride.value_or(effect.changesPerSecond);
     const Int2 size = solids.Regions().Size();
@@ -113,7 +119,7 @@ void InkPass::Draw(const Camera& camera, const SolidPass& solids, bool smooth) {
     m_edges.Apply(solids.Regions(), size, Vec2(reach));
 
     RenderTarget::BindScreen();
-    Shader& shader = smooth ? m_smoothShader : m_plainShader;
+    Shader& shader = style == InkStyle::Fine ? m_fineShader : style == InkStyle::Smooth ? m_smoothShader : m_plainShader;
     shader.Use();
     shader.Set("colors", solids.Colors(), 0);
     shader.Set("edges", m_edges.Result(), 1);
