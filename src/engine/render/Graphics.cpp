@@ -30,6 +30,8 @@ struct Quality {
 constexpr std::array<Quality, 3> QUALITY_LEVELS{
     {{1, 0, InkStyle::Plain}, {1, 0.33f, InkStyle::Smooth}, {2, 0.5f, InkStyle::Fine}}};
 constexpr float TALLEST_SUPERSAMPLE = 2160;
+/// Pictures are made for a screen this tall. Below two thirds of it, their finest level shows little and costs much.
+constexpr int PICTURE_LINES = 1080;
 constexpr Color BLANK_PAGE{0.953f, 0.949f, 0.922f, 1};
 
 struct InstancedDraw {
@@ -120,6 +122,7 @@ std::size_t Graphics::InstanceCount() {
 
 void Graphics::Draw() {
     Gpu::Open();
+    Texture::SetFileHalvings(s_qualityLevel < 2 && Window::Size().y * 3 <= PICTURE_LINES * 2 ? 1 : 0);
     OnDrawTextures.Raise();
     RenderTarget::BindScreen();
     RenderTarget::Clear(BLANK_PAGE);

@@ -32,6 +32,9 @@ public:
 
     /// For drawing only: it needs the device.
     const GpuTexture& OnGpu() const;
+    /// Mipmapped pictures from files go to the driver halved this many times, for a screen too small to show their
+    /// finest level. They are sent again when it changes.
+    static void SetFileHalvings(int halvings);
 
     /// A sheet's sprites, which also answer to "sheet.png[Name]".
     const std::deque<Sprite>& Sprites() const { return m_sprites; }
@@ -51,6 +54,8 @@ private:
     mutable std::vector<std::uint8_t> m_pixels;
     mutable GpuTexture m_gpu;
     mutable bool m_changed = true;
+    mutable int m_uploadedHalvings = 0;
+    static inline int s_fileHalvings = 0;
 };
 
 /// The bytes of a PNG file for an RGBA texture.
