@@ -26,7 +26,8 @@ namespace {
 
 /// The display paces the frames; this is for when it does not, as in a minimised window.
 constexpr std::chrono::microseconds SHORTEST_FRAME(1'000'000 / 240);
-constexpr int LARGE_BLOCK = 256 * 1024;
+constexpr int LARGE_BLOCK = 256 << 10;
+constexpr int KEPT_HEAP = 4 << 20;
 
 void RunMeasuredFrame(RunStats& stats) {
     const double before = ThreadCpuSeconds();
@@ -40,8 +41,10 @@ void RunMeasuredFrame(RunStats& stats) {
 
 void Runtime::Start(ApplicationInfo info) {
     // Pictures pass through large buffers while they load. Left to itself the allocator raises this threshold once such
-    // a buffer is freed, and then keeps the next ones in a heap that it never gives back.
+    // a buffer is freed, and then keeps the next ones in a heap that it never gives back. Fixing it also fixes how much
+    // free heap is kept, which must stay above what a frame allocates and frees, or each frame asks the system again.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, KEPT_HEAP);
     Application::Initialize(std::move(info));
     Frame::On(Phase::Input) += &DeviceEvents::Poll;
     InstallScene();
