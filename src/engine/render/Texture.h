@@ -8,7 +8,8 @@
 namespace Tovemark::Engine {
 
 /// A picture: a PNG file, a baked sheet of sprites, or pixels that code writes. Row 0 is the bottom one, and colour is
-/// premultiplied by alpha. A file is decoded only once its pixels are wanted, and only the driver keeps what it draws with.
+/// premultiplied by alpha. A file is decoded only once its pixels are wanted, and only the driver keeps what it draws
+/// with.
 class Texture : public Asset {
 public:
     Texture() = default;

@@ -7,7 +7,8 @@
 namespace Tovemark::Engine {
 
 /// Makes a one-channel picture out of another. Its fragment shader gets `source`, `uv` and `reach`.
-/// The result has four channels all the same: a software driver reads those on its fast path, and one channel on a slow one.
+/// The result has four channels all the same: a software driver reads those on its fast path, and one channel on a
+/// slow one.
 class Filter {
 public:
     explicit Filter(const std::string& fragmentSource);

@@ -119,7 +119,9 @@ void InkPass::Draw(const Camera& camera, const SolidPass& solids, InkStyle style
     m_edges.Apply(solids.Regions(), size, Vec2(reach));
 
     RenderTarget::BindScreen();
-    Shader& shader = style == InkStyle::Fine ? m_fineShader : style == InkStyle::Smooth ? m_smoothShader : m_plainShader;
+    Shader& shader = style == InkStyle::Fine     ? m_fineShader
+                     : style == InkStyle::Smooth ? m_smoothShader
+                                                 : m_plainShader;
     shader.Use();
     shader.Set("colors", solids.Colors(), 0);
     shader.Set("edges", m_edges.Result(), 1);
