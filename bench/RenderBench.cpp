@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gpu/Gpu.h"
 #include "engine/render/mesh/Shapes.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Instantiation.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -36,23 +37,52 @@ void MeasureDrawing(benchmark::State& state) {
     Scenes::Clear();
 }
 
-/// The meadow, the rider and 200 props at each quality level.
-void DrawLevel(benchmark::State& state) {
-    Graphics::SetQualityLevel(static_cast<int>(state.range()));
+/// The meadow, the rider and 200 props, which stand where a level's would.
+void BuildLevel(std::span<Mesh> meshes) {
     AddCamera();
     for (const char* address : {"scenery/Ground.yaml", "scenery/Meadow.yaml", "rig/Rider.yaml"}) {
         Instantiate(Assets::Load<Template>(address)->Root());
     }
-    std::array meshes{Mesh(Shapes::Box(Vec3(1))), Mesh(Shapes::Sphere(0.5f, 16)),
-                      Mesh(Shapes::Cone(0.5f, 0.3f, 1, 16))};
     for (int i = 0; i < 200; ++i) {
         const Ref<MeshRenderer> prop = SceneObject::Create()->AddComponent<MeshRenderer>();
-        prop->SetSharedMesh(&meshes.at(i % meshes.size()));
+        prop->SetSharedMesh(&meshes[i % meshes.size()]);
         prop->transform()->SetPosition(Slot(i));
     }
+}
+
+std::array<Mesh, 3> PropMeshes() {
+    return {Mesh(Shapes::Box(Vec3(1))), Mesh(Shapes::Sphere(0.5f, 16)), Mesh(Shapes::Cone(0.5f, 0.3f, 1, 16))};
+}
+
+/// The level at each quality level.
+void DrawLevel(benchmark::State& state) {
+    Graphics::SetQualityLevel(static_cast<int>(state.range()));
+    std::array meshes = PropMeshes();
+    BuildLevel(meshes);
     MeasureDrawing(state);
 }
 BENCHMARK(DrawLevel)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Whole frames of the level, drawing included, once everything has been drawn once.
+void PlayLevelFrame(benchmark::State& state) {
+    Graphics::SetQualityLevel(1);
+    std::array meshes = PropMeshes();
+    BuildLevel(meshes);
+    for (int i = 0; i < 3; ++i) {
+        Frame::Run();
+        Graphics::Draw();
+    }
+    {
+        const AllocationCounter allocations(state);
+        for (auto _ : state) {
+            Frame::Run();
+            Graphics::Draw();
+        }
+    }
+    Gpu::Finish();
+    Scenes::Clear();
+}
+BENCHMARK(PlayLevelFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The difference between the two runs' draw calls is what the props cost.
 void DrawInstancedProps(benchmark::State& state) {

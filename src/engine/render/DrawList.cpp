@@ -86,8 +86,12 @@ void DrawList::End() {
             m_sorted.push_back(&batch);
         }
     }
-    // Ground and backdrop go last, so that their hidden pixels are never shaded.
-    std::ranges::stable_sort(m_sorted, {}, [](const Batch* batch) { return batch->mesh->Radius(); });
+    // Ground and backdrop go last, so that their hidden pixels are never shaded. The rest of the key keeps the order
+    // the same from frame to frame, as a stable sort would, without the buffer that one takes.
+    std::ranges::sort(m_sorted, {}, [](const Batch* batch) {
+        return std::tuple(batch->mesh->Radius(), batch->mesh->InstanceId(), batch->subMesh, batch->mirrored,
+                          batch->castsShadows);
+    });
 
     const Vec3 forward = m_camera->transform()->Forward();
     std::ranges::stable_sort(m_quads, {}, [forward](const Quad& quad) {

@@ -24,11 +24,14 @@ struct Quality {
     float scale;
     /// The shadows' picture against the window.
     float shadowScale;
-    bool smoothInk;
+    InkStyle ink;
 };
 
-constexpr std::array<Quality, 3> QUALITY_LEVELS{{{1, 0, false}, {1, 0.33f, true}, {2, 0.5f, true}}};
+constexpr std::array<Quality, 3> QUALITY_LEVELS{
+    {{1, 0, InkStyle::Plain}, {1, 0.33f, InkStyle::Smooth}, {2, 0.5f, InkStyle::Fine}}};
 constexpr float TALLEST_SUPERSAMPLE = 2160;
+/// Pictures are made for a screen this tall. Below two thirds of it, their finest level shows little and costs much.
+constexpr int PICTURE_LINES = 1080;
 constexpr Color BLANK_PAGE{0.953f, 0.949f, 0.922f, 1};
 
 struct InstancedDraw {
@@ -49,10 +52,10 @@ int s_qualityLevel = 2;
 std::vector<InstancedDraw> s_instanced;
 std::unique_ptr<Pipeline> s_pipeline;
 
-/// Supersampling is left out where it would cost too much: on a software driver, and on a very large screen.
+/// Supersampling is left out where it would cost too much: on a very large screen.
 Int2 SolidsSize(const Quality& quality) {
     const Vec2 window = Window::Size();
-    const float affordable = Gpu::IsSoftware() ? 1 : std::max(1.f, TALLEST_SUPERSAMPLE / window.y);
+    const float affordable = std::max(1.f, TALLEST_SUPERSAMPLE / window.y);
     return window * std::min(quality.scale, affordable);
 }
 
@@ -77,7 +80,7 @@ void DrawScene(const Camera& camera) {
     const Quality& quality = QUALITY_LEVELS.at(s_qualityLevel);
     Gather(list, camera);
     solids.Draw(list, SolidsSize(quality), Vec2(Window::Size()) * quality.shadowScale);
-    ink.Draw(camera, solids, quality.smoothInk);
+    ink.Draw(camera, solids, quality.ink);
     pictures.Draw(list, solids.Depth());
 }
 
@@ -119,6 +122,7 @@ std::size_t Graphics::InstanceCount() {
 
 void Graphics::Draw() {
     Gpu::Open();
+    Texture::SetFileHalvings(s_qualityLevel < 2 && Window::Size().y * 3 <= PICTURE_LINES * 2 ? 1 : 0);
     OnDrawTextures.Raise();
     RenderTarget::BindScreen();
     RenderTarget::Clear(BLANK_PAGE);

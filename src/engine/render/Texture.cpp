@@ -10,6 +10,26 @@ const stbi_uc* BytesOf(const std::string& text) {
     return reinterpret_cast<const stbi_uc*>(text.data());
 }
 
+/// Averages each square of four pixels into one; an odd last row or column is dropped.
+Int2 Halve(std::vector<std::uint8_t>& pixels, Int2 size) {
+    const Int2 half = glm::max(size / 2, 1);
+    std::vector<std::uint8_t> halved(std::size_t{4} * half.x * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int dx, int dy) {
+                    const Int2 point = glm::min(Int2(x * 2 + dx, y * 2 + dy), size - 1);
+                    return int{pixels[(std::size_t{4} * (point.y * size.x + point.x)) + channel]};
+                };
+                halved[(std::size_t{4} * (y * half.x + x)) + channel] =
+                    static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+            }
+        }
+    }
+    pixels = std::move(halved);
+    return half;
+}
+
 } // namespace
 
 Texture::Texture(Int2 size, PixelFormat format, TextureFilter filter) : m_format(format), m_filter(filter) {
@@ -33,12 +53,15 @@ void Texture::Resize(Int2 size) {
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
-    Decode();
+    if (m_pixels.empty() && !m_encoded.empty()) {
+        m_pixels = Decoded();
+    }
     return m_pixels;
 }
 
 std::span<std::uint8_t> Texture::EditPixels() {
-    Decode();
+    Pixels();
+    m_encoded.clear();
     m_changed = true;
     return m_pixels;
 }
@@ -55,10 +78,27 @@ void Texture::SetPixel(Int2 point, Color color) {
 }
 
 const GpuTexture& Texture::OnGpu() const {
-    if (std::exchange(m_changed, false)) {
-        m_gpu.Upload(m_size, m_format, m_filter, Pixels().data());
+    const bool fromFile = m_pixels.empty() && !m_encoded.empty();
+    const int halvings = fromFile && m_filter == TextureFilter::Mipmapped ? s_fileHalvings : 0;
+    if (std::exchange(m_changed, false) || halvings != m_uploadedHalvings) {
+        // A picture from a file keeps only its compressed bytes besides the driver's copy.
+        m_uploadedHalvings = halvings;
+        if (fromFile) {
+            std::vector<std::uint8_t> pixels = Decoded();
+            Int2 size = m_size;
+            for (int i = 0; i < halvings; ++i) {
+                size = Halve(pixels, size);
+            }
+            m_gpu.Upload(size, m_format, m_filter, pixels.data(), halvings);
+        } else {
+            m_gpu.Upload(m_size, m_format, m_filter, m_pixels.data());
+        }
     }
     return m_gpu;
+}
+
+void Texture::SetFileHalvings(int halvings) {
+    s_fileHalvings = halvings;
 }
 
 Asset* Texture::FindPart(std::string_view name) {
@@ -83,24 +123,21 @@ void Texture::LoadFile(const AssetFile& file, ReadContext&) {
     }
 }
 
-void Texture::Decode() const {
-    if (m_encoded.empty()) {
-        return;
-    }
-    const std::string encoded = std::exchange(m_encoded, {});
-    m_pixels.assign(MemorySize(), 0);
+std::vector<std::uint8_t> Texture::Decoded() const {
+    std::vector<std::uint8_t> pixels(MemorySize());
     Int2 size;
     stbi_set_flip_vertically_on_load_thread(1);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(BytesOf(encoded), static_cast<int>(encoded.size()), &size.x, &size.y, nullptr, 4),
+        stbi_load_from_memory(BytesOf(m_encoded), static_cast<int>(m_encoded.size()), &size.x, &size.y, nullptr, 4),
         stbi_image_free);
     if (!decoded) {
         Origin().Fail("the picture is damaged");
     }
-    for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
         const std::size_t alpha = i | 3U;
-        m_pixels[i] = i == alpha ? decoded.get()[i] : (decoded.get()[i] * decoded.get()[alpha] + 127) / 255;
+        pixels[i] = i == alpha ? decoded.get()[i] : (decoded.get()[i] * decoded.get()[alpha] + 127) / 255;
     }
+    return pixels;
 }
 
 std::string EncodePng(const Texture& texture) {

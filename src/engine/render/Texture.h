@@ -8,7 +8,8 @@
 namespace Tovemark::Engine {
 
 /// A picture: a PNG file, a baked sheet of sprites, or pixels that code writes. Row 0 is the bottom one, and colour is
-/// premultiplied by alpha. A file is decoded only once its pixels are wanted.
+/// premultiplied by alpha. A file is decoded only once its pixels are wanted, and only the driver keeps what it draws
+/// with.
 class Texture : public Asset {
 public:
     Texture() = default;
@@ -32,6 +33,9 @@ public:
 
     /// For drawing only: it needs the device.
     const GpuTexture& OnGpu() const;
+    /// Mipmapped pictures from files go to the driver halved this many times, for a screen too small to show their
+    /// finest level. They are sent again when it changes.
+    static void SetFileHalvings(int halvings);
 
     /// A sheet's sprites, which also answer to "sheet.png[Name]".
     const std::deque<Sprite>& Sprites() const { return m_sprites; }
@@ -40,7 +44,8 @@ public:
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
-    void Decode() const;
+    /// The file's pixels, premultiplied.
+    std::vector<std::uint8_t> Decoded() const;
 
     Int2 m_size{0};
     PixelFormat m_format = PixelFormat::Rgba8;
@@ -50,6 +55,8 @@ private:
     mutable std::vector<std::uint8_t> m_pixels;
     mutable GpuTexture m_gpu;
     mutable bool m_changed = true;
+    mutable int m_uploadedHalvings = 0;
+    static inline int s_fileHalvings = 0;
 };
 
 /// The bytes of a PNG file for an RGBA texture.

@@ -18,6 +18,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace Tovemark::Engine {
@@ -25,6 +26,8 @@ namespace {
 
 /// The display paces the frames; this is for when it does not, as in a minimised window.
 constexpr std::chrono::microseconds SHORTEST_FRAME(1'000'000 / 240);
+constexpr int LARGE_BLOCK = 256 << 10;
+constexpr int KEPT_HEAP = 4 << 20;
 
 void RunMeasuredFrame(RunStats& stats) {
     const double before = ThreadCpuSeconds();
@@ -37,6 +40,11 @@ void RunMeasuredFrame(RunStats& stats) {
 } // namespace
 
 void Runtime::Start(ApplicationInfo info) {
+    // Pictures pass through large buffers while they load. Left to itself the allocator raises this threshold once such
+    // a buffer is freed, and then keeps the next ones in a heap that it never gives back. Fixing it also fixes how much
+    // free heap is kept, which must stay above what a frame allocates and frees, or each frame asks the system again.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, KEPT_HEAP);
     Application::Initialize(std::move(info));
     Frame::On(Phase::Input) += &DeviceEvents::Poll;
     InstallScene();

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/os/Window.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/gpu/Gpu.h"
@@ -109,6 +110,26 @@ TEST_F(RenderingTest, SolidsHideSpritesAndCatchDecals) {
     EXPECT_THAT(picture.AtPoint({-0.5f, 3, -1}), IsNear(RED, 0.02f));
     EXPECT_THAT(picture.AtPoint({2, 3, 2}), IsNear(BLUE, 0.02f));
     EXPECT_THAT(picture.AtPoint({0.5f, 3, -1}), IsNear((RED + BLUE) / 2.f, 0.02f));
+}
+
+TEST_F(RenderingTest, PicturesFromFilesAreHalvedInASmallWindowBelowTheTopQuality) {
+    Texture stripes({2, 2});
+    for (const Int2& pixel : {Int2(0, 0), Int2(1, 0)}) {
+        stripes.SetPixel(pixel, {1, 0, 0, 1});
+        stripes.SetPixel(pixel + Int2(0, 1), {0, 0, 1, 1});
+    }
+    AddAsset("stripes.png", EncodePng(stripes));
+    AddAsset("stripes.png.sprites", "All: {rect: [0, 0, 2, 2], slice: 0}");
+    Spawn("{position: [0, 3, 2], components: [{SpriteRenderer: {sprite: 'stripes.png[All]', height: 5}}]}");
+    ASSERT_LE(Window::Size().y, 720);
+
+    Graphics::SetQualityLevel(2);
+    EXPECT_THAT(Picture().AtPoint({0, 5.3f, 2}), IsNear(BLUE, 0.02f));
+    Graphics::SetQualityLevel(1);
+    EXPECT_THAT(Picture().AtPoint({0, 5.3f, 2}), IsNear((RED + BLUE) / 2.f, 0.02f));
+    // Only the driver holds what it draws with; the file's own pixels can still be read.
+    EXPECT_EQ(Assets::Load<Texture>("stripes.png")->Pixels()[0], 255);
+    EXPECT_EQ(Assets::Load<Texture>("stripes.png")->Pixels()[10], 255);
 }
 
 TEST_F(RenderingTest, WorldTextStandsUprightAboutItsObject) {

@@ -55,6 +55,7 @@ void Geometry::Bind() {
 }
 
 void Geometry::Fill(Buffer buffer, std::span<const std::byte> bytes) {
+    const DriverTime time;
     Bind();
     const GLenum target = buffer == Indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
     glBindBuffer(target, m_buffers[buffer]);

@@ -30,7 +30,7 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-void GpuTexture::Upload(Int2 size, PixelFormat format, TextureFilter filter, const void* pixels) {
+void GpuTexture::Upload(Int2 size, PixelFormat format, TextureFilter filter, const void* pixels, int halved) {
     const DriverTime time;
     if (m_id == 0) {
         glGenTextures(1, &m_id);
@@ -47,7 +47,7 @@ void GpuTexture::Upload(Int2 size, PixelFormat format, TextureFilter filter, con
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (mipmapped) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DEEPEST_MIP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(DEEPEST_MIP - halved, 0));
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 }

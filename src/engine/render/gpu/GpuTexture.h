@@ -14,8 +14,9 @@ public:
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();
 
-    /// Without pixels the content is undefined.
-    void Upload(Int2 size, PixelFormat format, TextureFilter filter, const void* pixels = nullptr);
+    /// Without pixels the content is undefined. A mipmapped picture already halved that many times has fewer halvings
+    /// of its own.
+    void Upload(Int2 size, PixelFormat format, TextureFilter filter, const void* pixels = nullptr, int halved = 0);
     void Bind(int unit) const;
     Int2 Size() const { return m_size; }
 

@@ -7,6 +7,8 @@
 namespace Tovemark::Engine {
 
 /// Makes a one-channel picture out of another. Its fragment shader gets `source`, `uv` and `reach`.
+/// The result has four channels all the same: a software driver reads those on its fast path, and one channel on a
+/// slow one.
 class Filter {
 public:
     explicit Filter(const std::string& fragmentSource);
@@ -17,7 +19,7 @@ public:
 private:
     Shader m_shader;
     Geometry m_triangle{{Attribute::Float2}};
-    RenderTarget m_target{{PixelFormat::R8}};
+    RenderTarget m_target{{PixelFormat::Rgba8}};
 };
 
 } // namespace Tovemark::Engine

@@ -23,7 +23,8 @@ private:
     void DrawShadows(const DrawList& list, Int2 size);
 
     RenderTarget m_target{{PixelFormat::Rgba8, PixelFormat::Rgba8, PixelFormat::DepthStencil}};
-    RenderTarget m_shadows{{PixelFormat::R8}};
+    /// Four channels, as for a Filter.
+    RenderTarget m_shadows{{PixelFormat::Rgba8}};
     Shader m_shader;
     Shader m_shadowShader;
     Filter m_softShadows;

@@ -15,8 +15,8 @@ template <class T, auto Free> using Owned = std::unique_ptr<T, std::integral_con
 } // namespace
 
 struct FontFace::Handles {
-    /// Both libraries read the file in place.
-    std::string bytes;
+    /// Both libraries read the file where it lies, as they need it: a font for many scripts is large.
+    std::size_t fileSize = 0;
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec_, FT_Done_Face> face;
     Owned<hb_font_t, hb_font_destroy> shaper;
@@ -26,27 +26,27 @@ FontFace::FontFace() : m_handles(std::make_unique<Handles>()) {}
 FontFace::~FontFace() = default;
 
 void FontFace::LoadFile(const AssetFile& file, ReadContext&) {
-    const std::string& bytes = m_handles->bytes = file.ReadBytes();
+    const std::string path = file.location.string();
+    m_handles->fileSize = std::filesystem::file_size(file.location);
 
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);
     m_handles->library.reset(library);
-    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face)) {
+    if (FT_New_Face(library, path.c_str(), 0, &face)) {
         file.Line().Fail("this is not a font");
     }
     m_handles->face.reset(face);
     FT_Property_Set(library, "bsdf", "spread", &GlyphField::SPREAD);
     FT_Set_Pixel_Sizes(face, 0, GlyphField::EM);
 
-    const Owned<hb_blob_t, hb_blob_destroy> blob(
-        hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
     const Owned<hb_face_t, hb_face_destroy> shaperFace(hb_face_create(blob.get(), 0));
     m_handles->shaper.reset(hb_font_create(shaperFace.get()));
 }
 
 std::size_t FontFace::MemorySize() const {
-    return m_handles->bytes.size();
+    return m_handles->fileSize;
 }
 
 bool FontFace::Has(char32_t character) const {
