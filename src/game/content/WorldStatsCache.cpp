@@ -3,6 +3,8 @@
 #include "game/content/LevelStore.h"
 #include "game/save/SaveGame.h"
 
+#include <utility>
+
 namespace Tovemark::Games::Brantlow::ORM {
 
 WorldStatsCache::WorldStatsCache() {
@@ -18,11 +20,21 @@ void WorldStatsCache::UpdateCache() {
     if (!LevelStore::Exists()) {
         return;
     }
-    // The store never drops a world, so the maps are overwritten in place and references into them stay good.
-    m_totalStickers = m_totalStickersMax = m_totalProgressLevels = m_totalProgressLevelsMax = 0;
-    for (const auto& [key, world] : LevelStore::Instance()->Worlds()) {
-        AddWorld(key, *world);
+    // Reading the first record loads the save game, which reports its levels as updated while the totals are being
+    // summed; starting over then keeps the running totals from being counted twice.
+    if (std::exchange(m_isUpdating, true)) {
+        m_isStale = true;
+        return;
     }
+    do {
+        m_isStale = false;
+        // The store never drops a world, so the maps are overwritten in place and references into them stay good.
+        m_totalStickers = m_totalStickersMax = m_totalProgressLevels = m_totalProgressLevelsMax = 0;
+        for (const auto& [key, world] : LevelStore::Instance()->Worlds()) {
+            AddWorld(key, *world);
+        }
+    } while (m_isStale);
+    m_isUpdating = false;
 }
 
 int WorldStatsCache::Fresh(const int& total) {

@@ -44,6 +44,8 @@ private:
     int m_totalStickersMax = 0;
     int m_totalProgressLevels = 0;
     int m_totalProgressLevelsMax = 0;
+    bool m_isUpdating = false;
+    bool m_isStale = false;
     Counts m_worldStickerCounts;
     Counts m_worldStickerCountsMax;
     Counts m_worldProgressLevelCounts;
