@@ -106,10 +106,21 @@ TEST_F(ModelTest, APoolGrowsWhenShortAndNeverHandsOutADeadItem) {
 TEST_F(ModelTest, TheJournalNumbersLevelsAndABossOpensTheNextChapter) {
     Spawn("use: scenes/parts/Stores.yaml");
     const Ref<LevelStore> store = LevelStore::Instance();
-    EXPECT_EQ(store->GetLevelById(23)->LevelNumber(), "00-S");
-    EXPECT_EQ(store->Journal()->LevelNumbers().At(23), 2);
+    // Each secret takes the number of the level with two goals that leads to it, and is no progress.
+    EXPECT_EQ(store->Journal()->SecretLevelCount(), 2);
+    EXPECT_EQ(store->Journal()->LevelCount(), 16);
+    for (const auto& [secret, from, number] : {std::tuple(23, 22, 2), {45, 44, 10}}) {
+        EXPECT_EQ(store->GetLevelById(secret)->LevelNumber(), "00-S");
+        EXPECT_EQ(store->Journal()->LevelNumbers().At(secret), number);
+        EXPECT_EQ(store->Journal()->LevelNumbers().At(from), number);
+        EXPECT_EQ(store->GetLevelById(from)->Goals().at(1).NextLevel(), secret);
+        EXPECT_EQ(store->GetLevelById(from)->Goals().at(0).NextLevel(), store->GetLevelById(secret)->Goals().at(0).NextLevel());
+    }
     EXPECT_EQ(store->GetLevelById(24)->LevelNumber(), "03");
+    EXPECT_EQ(store->GetLevelById(41)->LevelNumber(), "11");
     EXPECT_EQ(store->GetLevelById(62)->LevelNumber(), "03-B");
+    const auto& progressMax = store->WorldStatsCache()->WorldProgressLevelCountsMax();
+    EXPECT_THAT((std::vector{progressMax.At('A'), progressMax.At('B'), progressMax.At('C')}), ElementsAre(7, 11, 16));
 
     EXPECT_FALSE(store->Journal()->ChapterMap().At('B').IsUnlocked());
     LevelData::GetLevelById(store->GetWorldByKey('A')->BossLevel()->Id(), true)->SetTaskTwoCompleted(true);
