@@ -74,7 +74,8 @@ void ShoeBubble::UpdateBubbleWorldPosition() {
     const Vec2 point = UIResolutionHelper::ScreenToPanel(m_root, onScreen);
     // The gap from the pile to the bubble's lower left, where its tail is, shrinks with the level.
     const float levelScale = std::min(1.f, UiPanel::Screen().Size().x / LANDSCAPE_PANEL_WIDTH);
-    const float height = m_bubble->Layout().height;
+    const float laidOut = m_bubble->Layout().height;
+    const float height = std::isfinite(laidOut) ? laidOut : 0;
     m_bubble->SetStyle(Style::Right, Length::Auto());
     m_bubble->SetStyle(Style::Bottom, Length::Auto());
     m_bubble->SetStyle(Style::Left, point.x + m_pileHorizontalOffset * levelScale);
