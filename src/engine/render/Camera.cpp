@@ -63,4 +63,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return transform()->Position() + transform()->TransformDirection(Vec3(centered * Spread(), 1) * screen.z);
 }
 
+float FieldOfViewOfEqualWidth(float fieldOfView, float referenceAspect, float aspect) {
+    const float halfHeight = std::tan(glm::radians(fieldOfView / 2)) * referenceAspect / aspect;
+    return glm::degrees(2 * std::atan(halfHeight));
+}
+
 } // namespace Tovemark::Engine

@@ -45,4 +45,8 @@ private:
     EdgeEffect m_edges;
 };
 
+/// The vertical field of view, in degrees, that shows as much across on a screen of `aspect` (width over height) as
+/// `fieldOfView` does on one of `referenceAspect`.
+float FieldOfViewOfEqualWidth(float fieldOfView, float referenceAspect, float aspect);
+
 } // namespace Tovemark::Engine

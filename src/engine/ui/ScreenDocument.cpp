@@ -13,9 +13,32 @@ void DocumentRoot::ApplyDefaultStyle(ComputedStyle& style) const {
     style.width = style.height = Length::Percent(100);
 }
 
+void DocumentRoot::FitInto(Vec2 panelSize) {
+    if (panelSize == m_fittedTo) {
+        return;
+    }
+    m_fittedTo = panelSize;
+    EnableClass("portrait", panelSize.y > panelSize.x);
+    const float shrink = m_fitSize.x > 0 && m_fitSize.y > 0
+                             ? std::min({1.f, panelSize.x / m_fitSize.x, panelSize.y / m_fitSize.y})
+                             : 1.f;
+    if (shrink < 1) {
+        SetStyle(Style::Width, panelSize.x / shrink);
+        SetStyle(Style::Height, panelSize.y / shrink);
+        SetStyle(Style::Scale, Vec2(shrink));
+        SetStyle(Style::TransformOrigin, Length2(Vec2(0)));
+    } else {
+        ClearStyle(Style::Width);
+        ClearStyle(Style::Height);
+        ClearStyle(Style::Scale);
+        ClearStyle(Style::TransformOrigin);
+    }
+}
+
 void ScreenDocument::Describe(Type<ScreenDocument>& type) {
     type.Field("source", &ScreenDocument::m_source)
         .Field("sortOrder", &ScreenDocument::m_sortOrder)
+        .Field("fitSize", &ScreenDocument::m_fitSize)
         .Field("worldSize", &ScreenDocument::m_worldSize)
         .Field("pixelsPerMetre", &ScreenDocument::m_pixelsPerMetre);
 }
@@ -54,6 +77,7 @@ void ScreenDocument::Attach() {
     }
     Element& top = (IsInWorld() ? *m_worldPanel : UiPanel::Screen()).Root();
     m_root->sortOrder = m_sortOrder;
+    m_root->SetFitSize(IsInWorld() ? Vec2(0) : m_fitSize);
     const auto behind = std::ranges::count_if(top.Children(), [&](const Ref<Element>& other) {
         const Ref<DocumentRoot> document = other.As<DocumentRoot>();
         return !document || document->sortOrder <= m_sortOrder;

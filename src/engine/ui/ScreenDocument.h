@@ -11,10 +11,23 @@ class DocumentRoot : public Element {
 public:
     DocumentRoot() { SetPicking(PickingMode::Ignore); }
 
+    /// On a panel taller than wide it has the class "portrait", for sheets to rearrange it. On a panel smaller than its
+    /// fit size, the document is laid out on that size and shrunk evenly to fit, as a picture is. The panel calls it
+    /// before each styling.
+    void FitInto(Vec2 panelSize);
+    /// None when zero.
+    void SetFitSize(Vec2 size) {
+        m_fitSize = size;
+        m_fittedTo = Vec2(0);
+    }
+
     int sortOrder = 0;
 
 private:
     void ApplyDefaultStyle(ComputedStyle& style) const override;
+
+    Vec2 m_fitSize{0};
+    Vec2 m_fittedTo{0};
 };
 
 /// Shows a tree of elements while it is active: over the window, or, when it has a world size, on a rectangle in the
@@ -51,6 +64,8 @@ private:
     Ref<Markup> m_source;
     /// Higher is in front; among equals, the later to attach.
     int m_sortOrder = 0;
+    /// The least room its layout needs; a smaller window shrinks the whole document.
+    Vec2 m_fitSize{0};
     Vec2 m_worldSize{0};
     float m_pixelsPerMetre = 100;
     std::shared_ptr<DocumentRoot> m_root = std::make_shared<DocumentRoot>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/os/Window.h"
+#include "engine/ui/ScreenDocument.h"
 #include "engine/ui/layout/BoxLayout.h"
 #include "engine/ui/paint/ClipRegion.h"
 
@@ -30,7 +31,12 @@ UiPanel& UiPanel::Screen() {
 }
 
 float UiPanel::ScreenScale() {
-    const Vec2 scale = Vec2(glm::max(Window::Size(), 1)) / ScreenSettings().referenceSize;
+    const Vec2 window = glm::max(Window::Size(), 1);
+    Vec2 reference = ScreenSettings().referenceSize;
+    if ((window.y > window.x) != (reference.y > reference.x)) {
+        reference = {reference.y, reference.x};
+    }
+    const Vec2 scale = window / reference;
     return std::min(scale.x, scale.y);
 }
 
@@ -53,9 +59,14 @@ Vec2 UiPanel::Size() const {
 }
 
 void UiPanel::Refresh() {
+    const Vec2 size = Size();
+    for (const Ref<Element>& child : m_root->Children()) {
+        if (const Ref<DocumentRoot> document = child.As<DocumentRoot>()) {
+            document->FitInto(size);
+        }
+    }
     m_work.styled += Cascade::Update(*m_root);
 
-    const Vec2 size = Size();
     BoxLayout pass;
     pass.Arrange(*m_root, {0, 0, size.x, size.y}, size.x);
     m_work.laidOut += pass.workCount;

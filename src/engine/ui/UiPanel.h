@@ -11,7 +11,8 @@ public:
         type.Base<Asset>().Field("referenceSize", &PanelSettings::referenceSize);
     }
 
-    /// The panel is scaled evenly so that at least this much of it shows.
+    /// The panel is scaled evenly so that at least this much of it shows, turned for a window of the other orientation:
+    /// on an upright phone the short side still gets the short side's units.
     Vec2 referenceSize{1920, 1080};
     /// When set, screen points go through it before they are scaled.
     Delegate<Vec2(Vec2)> screenToPanelSpace;

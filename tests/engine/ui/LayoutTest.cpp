@@ -1,3 +1,4 @@
+#include "engine/os/Window.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -96,6 +97,31 @@ TEST_F(LayoutTest, ScrollViewStopsExactlyAtItsEnd) {
     Get<ScrollView>("view")->SetScrollOffset(1000);
     EXPECT_EQ(Get<ScrollView>("view")->ScrollOffset(), 250);
     EXPECT_EQ(Get("tall")->PanelBounds().y, -250);
+}
+
+TEST_F(LayoutTest, AnUprightWindowTurnsThePanelAndShrinksWhatDoesNotFit) {
+    AddAsset("test/fit.xml", "<UI><Element name='wide' style='width: 1620px; height: 100px'/></UI>");
+    const Ref<SceneObject> fitted = Spawn("components: [ScreenDocument: {source: test/fit.xml, fitSize: [1620, 1200]}]");
+    const Ref<Element> plain = Show("<Element name='wide' style='width: 1620px; height: 100px'/>");
+    const Ref<Element> root = fitted->GetComponent<ScreenDocument>()->Root();
+    const auto check = [&](Vec2 panel, bool portrait, float fittedWidth) {
+        RunFrames();
+        EXPECT_EQ(UiPanel::Screen().Size(), panel);
+        EXPECT_EQ(root->HasClass("portrait"), portrait);
+        EXPECT_EQ(plain->HasClass("portrait"), portrait);
+        EXPECT_FLOAT_EQ(root->PanelBounds().width, panel.x);
+        EXPECT_FLOAT_EQ(root->PanelBounds().height, panel.y);
+        EXPECT_FLOAT_EQ(root->Find("wide")->PanelBounds().width, fittedWidth);
+        EXPECT_EQ(Get("wide")->PanelBounds().width, 1620);
+    };
+
+    // Not as tall as the fit size, the fitted document shrinks to the panel's height.
+    check({1920, 1080}, false, 1620 * 0.9f);
+    // The short side keeps its 1080 units, and the fitted document shrinks to the panel's width.
+    Window::Open("upright", Int2(540, 960));
+    check({1080, 1920}, true, 1080);
+    Window::Open("four by three", Int2(1440, 1080));
+    check({1920, 1440}, false, 1620);
 }
 
 } // namespace

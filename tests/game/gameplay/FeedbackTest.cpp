@@ -1,4 +1,5 @@
 #include "game/gameplay/audio/AudioManager.h"
+#include "game/gameplay/feedback/CameraController.h"
 #include "game/gameplay/feedback/DecalController.h"
 #include "game/gameplay/feedback/PooledParticleController.h"
 #include "game/gameplay/feedback/SuccessEffect.h"
@@ -135,6 +136,24 @@ TEST_F(FeedbackTest, AThrownRiderGoesLimpOnLandingAndHoldsTogether) {
 }
 
 using CelebrationTest = UI::GameUiTest;
+
+TEST_F(FeedbackTest, TheLevelCameraWidensOnNarrowScreensAndKeepsTheWidthOnUprightOnes) {
+    const Ref<Game::CameraController> camera =
+        Spawn("components: [CameraController]")->GetComponent<Game::CameraController>();
+    const struct {
+        float width, height, fieldOfView;
+    } landscape[] = {{1920, 1080, 40}, {2400, 1080, 40}, {2340, 1080, 40}, {1600, 1000, 46.4f}, {1024, 768, 56}};
+    for (const auto& each : landscape) {
+        EXPECT_NEAR(camera->FieldOfViewFor(each.width / each.height), each.fieldOfView, 0.01f) << each.width;
+    }
+    // Narrower than 4:3, as much shows across as at 4:3, so the swing and its targets stay in view.
+    const float acrossAtFourByThree = std::tan(glm::radians(28.f)) * 4 / 3;
+    for (const float aspect : {1.2f, 1536 / 2048.f, 1080 / 1920.f, 1080 / 2340.f}) {
+        const float fieldOfView = camera->FieldOfViewFor(aspect);
+        EXPECT_GT(fieldOfView, 56) << aspect;
+        EXPECT_NEAR(std::tan(glm::radians(fieldOfView / 2)) * aspect, acrossAtFourByThree, 1e-4f) << aspect;
+    }
+}
 
 TEST_F(CelebrationTest, OverlappingCloseUpsLeaveNothingBehind) {
     Scenes::Load("scenes/GameScene.yaml");

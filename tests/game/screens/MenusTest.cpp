@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/os/Application.h"
+#include "engine/os/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/paint/Painter.h"
 #include "game/model/GameModeState.h"
@@ -334,6 +336,18 @@ TEST_F(MenusTest, LanguageListChoosesOnceAndCopesWithNoLanguages) {
     Spawn("components: [ScreenDocument, LanguageSelect]")->GetComponent<LanguageSelect>()->Open();
     RunSeconds(0.2);
     Press("<Keyboard>/downArrow");
+}
+
+TEST_F(MenusTest, UprightTheTitleShowsTheSwingBetweenTheLogoAndTheButtons) {
+    Window::Open("upright", Int2(1080, 1920));
+    LoadMenu();
+    const float fieldOfView = CameraController::Instance()->GetComponent<Engine::Camera>()->FieldOfView();
+    EXPECT_NEAR(std::tan(glm::radians(fieldOfView / 2)) * 1080 / 1920, std::tan(glm::radians(20.f)) * 4 / 3, 1e-4f);
+    const Rect logo = Get("Logo")->PanelBounds();
+    const Rect play = Get("ButtonPlay")->PanelBounds();
+    EXPECT_GT(logo.y, Get("GearButton")->PanelBounds().Max().y);
+    EXPECT_GT(play.y - logo.Max().y, 600);
+    EXPECT_LT(Get("ButtonCredits")->PanelBounds().Max().y, 1920);
 }
 
 } // namespace

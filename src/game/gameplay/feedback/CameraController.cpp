@@ -32,12 +32,20 @@ void CameraController::SetCameraPositionsAndRotations(Vec3 position, Vec3 rotati
 
 void CameraController::ApplyFieldOfViewForAspectRatio() {
     const Vec2 screen = Window::Size();
-    const float narrowness = InverseLerp(WideReferenceAspect, NarrowReferenceAspect, screen.x / screen.y);
+    const float fieldOfView = FieldOfViewFor(screen.x / screen.y);
     for (const Ref<Camera>& camera : {cameraMainRig, cameraOverlay}) {
         if (camera) {
-            camera->SetFieldOfView(Lerp(minFieldOfView, maxFieldOfView, narrowness));
+            camera->SetFieldOfView(fieldOfView);
         }
     }
+}
+
+float CameraController::FieldOfViewFor(float aspect) const {
+    if (aspect >= NarrowReferenceAspect) {
+        return Lerp(minFieldOfView, maxFieldOfView, InverseLerp(WideReferenceAspect, NarrowReferenceAspect, aspect));
+    }
+    // A taller view of the same width: the swing and the targets stay on screen, with more sky and ground around them.
+    return FieldOfViewOfEqualWidth(maxFieldOfView, NarrowReferenceAspect, aspect);
 }
 
 } // namespace Tovemark::Games::Brantlow::Game

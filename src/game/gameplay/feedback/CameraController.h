@@ -5,7 +5,8 @@
 
 namespace Tovemark::Games::Brantlow::Game {
 
-/// Places the game scene's two cameras once, and widens their view on narrow screens so that the level still fits.
+/// Places the game scene's two cameras once, and widens their view on narrow screens so that the level still fits. A
+/// screen narrower than the narrow reference, such as an upright phone, keeps that reference's width in view.
 class CameraController : public SuperBehaviour {
 public:
     static constexpr float WideReferenceAspect = 16.f / 9;
@@ -18,6 +19,8 @@ public:
     void ApplyMobileCameraSetup() { SetCameraPositionsAndRotations(mobileCameraPosition, mobileCameraRotation); }
     void SetCameraPositionsAndRotations(Vec3 position, Vec3 rotation);
     void ApplyFieldOfViewForAspectRatio();
+    /// Vertical, in degrees, for a screen of that width over height.
+    float FieldOfViewFor(float aspect) const;
 
 private:
     void OnFirstFrame() override;

@@ -16,6 +16,9 @@ constexpr double COUNT_UP_SECONDS = 0.6;
 /// More reasons to hide than celebrations can take away.
 constexpr int LEVEL_OVER = 99;
 constexpr auto NOTICE_CLASS = "shoe-bubble__notification__text--";
+/// The panel's width on a landscape screen, for which the offsets from the pile are set. A narrower panel shows the
+/// level smaller (the camera keeps the width of the view), so the offsets shrink with it.
+constexpr float LANDSCAPE_PANEL_WIDTH = 1920;
 
 } // namespace
 
@@ -69,10 +72,14 @@ void ShoeBubble::UpdateBubbleWorldPosition() {
     }
     const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(LevelState::ShoePileTransform()->Position());
     const Vec2 point = UIResolutionHelper::ScreenToPanel(m_root, onScreen);
+    // The gap from the pile to the bubble's lower left, where its tail is, shrinks with the level.
+    const float levelScale = std::min(1.f, UiPanel::Screen().Size().x / LANDSCAPE_PANEL_WIDTH);
+    const float laidOut = m_bubble->Layout().height;
+    const float height = std::isfinite(laidOut) ? laidOut : 0;
     m_bubble->SetStyle(Style::Right, Length::Auto());
     m_bubble->SetStyle(Style::Bottom, Length::Auto());
-    m_bubble->SetStyle(Style::Left, point.x + m_pileHorizontalOffset);
-    m_bubble->SetStyle(Style::Top, point.y + m_pileVerticalOffset);
+    m_bubble->SetStyle(Style::Left, point.x + m_pileHorizontalOffset * levelScale);
+    m_bubble->SetStyle(Style::Top, point.y + (m_pileVerticalOffset + height) * levelScale - height);
 }
 
 void ShoeBubble::UpdateVisibility() {
