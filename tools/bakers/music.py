@@ -45,6 +45,14 @@ def fold(wave, samples):
     run("sox", "-m", "-v", 1, whole, "-v", 1, tail, wave, "trim", 0, f"{samples}s")
 
 
+def centre(wave):
+    """Takes away the offset that some of the sound font's voices leave, which would only waste headroom."""
+    mean = float(re.search(r"Mean +amplitude: +(\S+)", run("sox", wave, "-n", "stat"))[1])
+    centred = wave.with_suffix(".centred.wav")
+    run("sox", wave, centred, "dcshift", -mean)
+    centred.replace(wave)
+
+
 def peak_of_mix(waves):
     inputs = [word for wave in waves for word in ("-v", 1, wave)]
     report = run("sox", *(["-m"] if len(waves) > 1 else []), *inputs, "-n", "stat")
@@ -62,6 +70,7 @@ def bake(file, output):
             render(file, header, tune, wave)
             if loop:
                 fold(wave, round(int(loop[1]) * 60 / tempo * RATE))
+            centre(wave)
         gain = PEAK / peak_of_mix(waves)
         drop_silent_end = [] if loop else ["reverse", "silence", 1, 0.01, "0.2%", "reverse"]
         for wave in waves:

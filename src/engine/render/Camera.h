@@ -29,6 +29,10 @@ public:
     Color HazeColor() const { return m_hazeColor; }
     /// Where the haze begins, and where it would hide everything.
     Vec2 HazeRange() const { return m_hazeRange; }
+    void SetSky(Color sky, Color haze) {
+        m_skyColor = sky;
+        m_hazeColor = haze;
+    }
     const EdgeEffect& Edges() const { return m_edges; }
 
 private:

@@ -6,6 +6,7 @@
 #include "game/gameplay/flow/AchievementManager.h"
 #include "game/gameplay/flow/GameManager.h"
 #include "game/gameplay/flow/ScoreManager.h"
+#include "game/gameplay/flow/Sky.h"
 #include "game/gameplay/flow/UnfreezeAfterLevelSpawn.h"
 #include "game/gameplay/flow/WorldScenery.h"
 #include "game/gameplay/player/InputManager.h"
@@ -21,7 +22,7 @@ namespace Tovemark::Games {
 void RegisterGameplayTypes() {
     using namespace Brantlow::Game;
     Types::Register<DDLTransition, InitializeGame, Splashscreen>();
-    Types::Register<AchievementManager, GameManager, LevelManager, ScoreManager, UnfreezeAfterLevelSpawn,
+    Types::Register<AchievementManager, GameManager, LevelManager, ScoreManager, Sky, UnfreezeAfterLevelSpawn,
                     WorldScenery>();
     Types::Register<InputManager, PlayerController, ShootLogic, SwingLogic, SwingMagnetism>();
     Types::Register<FireShoeBehaviour, ShoeBehaviour, ShoeDeductingProjectile, ShoeManager>();

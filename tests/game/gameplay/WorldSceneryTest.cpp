@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/gameplay/LevelTest.h"
 
 namespace Tovemark::Games::Brantlow {
@@ -6,6 +7,7 @@ namespace {
 struct Case {
     const char* level;
     const char* setting;
+    bool darkSky;
 };
 
 void PrintTo(const Case& world, std::ostream* out) {
@@ -29,8 +31,26 @@ TEST_P(WorldSceneryTest, ShowsOnlyTheSettingOfTheLevelsWorld) {
     EXPECT_THAT(shown, testing::ElementsAre("GroundSheet", GetParam().setting));
 }
 
+/// Each world has a sky of its own, which the close-up camera, switched off until a win, shares with the main one.
+TEST_P(WorldSceneryTest, PaintsTheSkyOfTheLevelsWorld) {
+    Config::Set("dev.level", GetParam().level);
+    Play("[]");
+    const Ref<Camera> main = Camera::Main();
+    ASSERT_TRUE(main);
+    const std::vector<Ref<Camera>> cameras = main->sceneObject()->Parent()->GetComponentsInChildren<Camera>(true);
+    ASSERT_EQ(cameras.size(), 2);
+    for (const Ref<Camera>& camera : cameras) {
+        EXPECT_EQ(camera->SkyColor(), main->SkyColor());
+        EXPECT_EQ(camera->HazeColor(), main->HazeColor());
+    }
+    EXPECT_NE(main->SkyColor(), Camera().SkyColor());
+    const Color sky = main->SkyColor();
+    EXPECT_EQ(sky.r + sky.g + sky.b < 1, GetParam().darkSky);
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldSceneryTest,
-                         testing::Values(Case{"21", "A"}, Case{"41", "B"}, Case{"53", "C"}, Case{"61", "Z"}),
+                         testing::Values(Case{"21", "A", false}, Case{"41", "B", false}, Case{"53", "C", false},
+                                         Case{"61", "Z", true}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.setting); });
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/gameplay/flow/WorldScenery.h"
 
+#include "engine/scene/Scenes.h"
 #include "game/gameplay/flow/LevelManager.h"
+#include "game/gameplay/flow/Sky.h"
 #include "game/model/GameStateCore.h"
 
 namespace Tovemark::Games::Brantlow::Game {
@@ -8,6 +10,15 @@ namespace {
 
 bool IsSetting(const SceneObject& child) {
     return child.Name().size() == 1;
+}
+
+/// Every camera of the scene, also the close-up one that waits switched off, looks into the setting's sky.
+void PaintSky(const Sky& sky) {
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        for (const Ref<Camera>& camera : root->GetComponentsInChildren<Camera>(true)) {
+            sky.PaintOn(*camera);
+        }
+    }
 }
 
 } // namespace
@@ -40,6 +51,9 @@ void WorldScenery::ShowCurrentWorld() const {
     for (const Ref<SceneObject>& child : children) {
         if (IsSetting(*child)) {
             child->SetActive(child->Name() == key);
+        }
+        if (const Ref<Sky> sky = child->Name() == key ? child->GetComponent<Sky>() : nullptr) {
+            PaintSky(*sky);
         }
     }
 }
