@@ -140,7 +140,7 @@ void Playback::Advance(Track& track, float delta, const Factors& eventFactors, c
 }
 
 void Playback::OpenVoice(Track& track) const {
-    track.reader = std::make_unique<VorbisReader>(track.sample->Bytes());
+    track.reader = track.sample->Open();
     if (track.time > 0) {
         track.reader->Seek(m_event.loop ? std::fmod(track.time, track.sample->Seconds()) : track.time);
     }

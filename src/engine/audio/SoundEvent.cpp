@@ -4,10 +4,21 @@
 #include "engine/audio/VorbisReader.h"
 
 namespace Tovemark::Engine {
+namespace {
+
+/// Files up to this size are kept in memory: every effect, and none of the tunes.
+constexpr std::uintmax_t KEPT_BYTES = 64 << 10;
+
+} // namespace
+
+std::unique_ptr<VorbisReader> SoundSample::Open() const {
+    return m_bytes.empty() ? VorbisReader::FromFile(m_location) : std::make_unique<VorbisReader>(m_bytes);
+}
 
 void SoundSample::LoadFile(const AssetFile& file, ReadContext&) {
-    m_bytes = file.ReadBytes();
-    m_seconds = VorbisReader(m_bytes).Seconds();
+    m_location = file.location;
+    m_bytes = std::filesystem::file_size(file.location) > KEPT_BYTES ? std::string() : file.ReadBytes();
+    m_seconds = Open()->Seconds();
 }
 
 void SoundDrive::Describe(Type<SoundDrive>& type) {

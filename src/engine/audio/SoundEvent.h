@@ -5,16 +5,21 @@
 
 namespace Tovemark::Engine {
 
-/// An Ogg Vorbis file. It stays compressed until it is played.
+class VorbisReader;
+
+/// An Ogg Vorbis file. It stays compressed until it is played. A long one, such as a tune, stays on disk and is read as
+/// it plays; a short one is kept in memory, so that starting it reads no file.
 class SoundSample : public Asset {
 public:
-    const std::string& Bytes() const { return m_bytes; }
+    /// From the start.
+    std::unique_ptr<VorbisReader> Open() const;
     double Seconds() const { return m_seconds; }
     std::size_t MemorySize() const override { return m_bytes.size(); }
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
 
+    std::filesystem::path m_location;
     std::string m_bytes;
     double m_seconds = 0;
 };

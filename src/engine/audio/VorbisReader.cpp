@@ -32,8 +32,21 @@ VorbisReader::VorbisReader(std::string_view bytes) : m_bytes(bytes), m_file(std:
     }
 }
 
+VorbisReader::VorbisReader() : m_file(std::make_unique<OggVorbis_File>()) {}
+
+std::unique_ptr<VorbisReader> VorbisReader::FromFile(const std::filesystem::path& file) {
+    std::unique_ptr<VorbisReader> reader(new VorbisReader);
+    if (ov_fopen(file.c_str(), reader->m_file.get()) != 0) {
+        reader->m_file.reset();
+        throw std::runtime_error(file.string() + ": there is no Vorbis sound to read");
+    }
+    return reader;
+}
+
 VorbisReader::~VorbisReader() {
-    ov_clear(m_file.get());
+    if (m_file) {
+        ov_clear(m_file.get());
+    }
 }
 
 int VorbisReader::Channels() const {

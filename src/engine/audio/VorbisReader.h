@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -9,10 +10,12 @@ struct OggVorbis_File;
 
 namespace Tovemark::Engine {
 
-/// Decodes the Vorbis stream of an Ogg file in memory, which must outlive it. Throws when there is none.
+/// Decodes the Vorbis stream of an Ogg file, in memory, which must outlive it, or read from disk as it goes. Throws
+/// when there is none.
 class VorbisReader {
 public:
     explicit VorbisReader(std::string_view bytes);
+    static std::unique_ptr<VorbisReader> FromFile(const std::filesystem::path& file);
     VorbisReader(const VorbisReader&) = delete;
     ~VorbisReader();
 
@@ -25,6 +28,8 @@ public:
     std::size_t Read(std::span<float> samples, bool loop);
 
 private:
+    VorbisReader();
+
     std::string_view m_bytes;
     std::size_t m_position = 0;
     std::unique_ptr<OggVorbis_File> m_file;

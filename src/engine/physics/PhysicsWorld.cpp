@@ -9,6 +9,9 @@ constexpr int MAX_SUBSTEPS = 32;
 /// A tall stack needs this many to stand straight; the solver stops as soon as its corrections are negligible.
 constexpr int SOLVER_ITERATIONS = 80;
 constexpr float NEGLIGIBLE_CORRECTION = 1e-9f;
+/// The solver's pools of touching pairs are filled in advance, so their whole size is resident. A level has a few
+/// hundred pairs at most; beyond the pools the solver allocates each one.
+constexpr int POOLED_PAIRS = 512;
 
 const Actor& ActorOf(const btBroadphaseProxy* proxy) {
     return Actor::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -23,6 +26,13 @@ bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* a, btBroad
 PhysicsWorld& PhysicsWorld::Get() {
     static auto* world = new PhysicsWorld;
     return *world;
+}
+
+btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = POOLED_PAIRS;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = POOLED_PAIRS;
+    return sizes;
 }
 
 PhysicsWorld::PhysicsWorld() {

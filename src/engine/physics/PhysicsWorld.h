@@ -42,8 +42,9 @@ private:
     };
 
     PhysicsWorld();
+    static btDefaultCollisionConstructionInfo PoolSizes();
 
-    btDefaultCollisionConfiguration m_configuration;
+    btDefaultCollisionConfiguration m_configuration{PoolSizes()};
     btCollisionDispatcher m_dispatcher{&m_configuration};
     btDbvtBroadphase m_broadphase;
     btSequentialImpulseConstraintSolver m_impulses;

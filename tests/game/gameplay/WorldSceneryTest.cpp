@@ -16,19 +16,18 @@ void PrintTo(const Case& world, std::ostream* out) {
 
 class WorldSceneryTest : public LevelTest, public testing::WithParamInterface<Case> {};
 
-/// Only the level's world is seen, while the ground stays under every world.
+/// Only the level's world is seen, and the others are not even loaded, while the ground stays under every world.
 TEST_P(WorldSceneryTest, ShowsOnlyTheSettingOfTheLevelsWorld) {
     Config::Set("dev.level", GetParam().level);
     Play("[]");
     const Ref<SceneObject> scenery = Scenes::FindByName("Scenery");
     ASSERT_TRUE(scenery);
-    std::vector<std::string> shown;
+    std::vector<std::string> present;
     for (const Ref<SceneObject>& child : scenery->Children()) {
-        if (child->ActiveSelf()) {
-            shown.push_back(child->Name());
-        }
+        EXPECT_TRUE(child->ActiveSelf()) << child->Name();
+        present.push_back(child->Name());
     }
-    EXPECT_THAT(shown, testing::ElementsAre("GroundSheet", GetParam().setting));
+    EXPECT_THAT(present, testing::ElementsAre("GroundSheet", GetParam().setting));
 }
 
 /// Each world has a sky of its own, which the close-up camera, switched off until a win, shares with the main one.

@@ -22,18 +22,22 @@ public:
 
     static GlyphAtlas& Shared();
 
-    /// Adds the glyph if it is new. A full atlas starts afresh, which changes Generation.
+    /// Adds the glyph if it is new. A full atlas grows, or at its largest starts afresh; either changes Generation.
     Entry Find(const FontFace& face, std::uint32_t glyph);
     /// Entries of an earlier generation are no longer good.
     int Generation() const { return m_generation; }
     const Texture& Sheet() const { return m_sheet; }
 
 private:
-    static constexpr int SIZE = 2048;
+    static constexpr int WIDTH = 2048;
+    /// The glyphs of a whole game in a language with an alphabet fit in this height; it doubles up to WIDTH.
+    static constexpr int FIRST_HEIGHT = 256;
 
     Int2 Reserve(Int2 size);
+    /// Keeps the glyphs where they are, and their entries with them.
+    void Grow();
 
-    Texture m_sheet{Int2(SIZE), PixelFormat::R8};
+    Texture m_sheet{Int2(WIDTH, FIRST_HEIGHT), PixelFormat::R8};
     std::map<std::pair<ObjectId, std::uint32_t>, Entry> m_entries;
     Int2 m_pen{0};
     int m_shelfHeight = 0;

@@ -54,6 +54,11 @@ void PanelView::Draw(UiPanel& panel, float pixelsPerUnit) {
     if (const std::tuple now(panel.WorkDone(), pixelsPerUnit, atlas.Generation());
         std::exchange(m_paintedFor, now) != now) {
         Painter::Paint(panel, pixelsPerUnit, m_mesh);
+        // Glyphs placed before the atlas changed under the painting are elsewhere now.
+        if (atlas.Generation() != std::get<2>(now)) {
+            std::get<2>(*m_paintedFor) = atlas.Generation();
+            Painter::Paint(panel, pixelsPerUnit, m_mesh);
+        }
         m_geometry.SetVertices(m_mesh.vertices);
         m_geometry.SetIndices(m_mesh.indices);
     }

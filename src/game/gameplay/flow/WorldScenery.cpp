@@ -1,16 +1,15 @@
 #include "game/gameplay/flow/WorldScenery.h"
 
+#include "engine/scene/Destruction.h"
+#include "engine/scene/Instantiation.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "game/gameplay/flow/LevelManager.h"
 #include "game/gameplay/flow/Sky.h"
 #include "game/model/GameStateCore.h"
 
 namespace Tovemark::Games::Brantlow::Game {
 namespace {
-
-bool IsSetting(const SceneObject& child) {
-    return child.Name().size() == 1;
-}
 
 /// Every camera of the scene, also the close-up one that waits switched off, looks into the setting's sky.
 void PaintSky(const Sky& sky) {
@@ -37,25 +36,35 @@ void WorldScenery::OnGameStateChanged(const Sender&, GameState state) {
     }
 }
 
-void WorldScenery::ShowCurrentWorld() const {
+void WorldScenery::ShowCurrentWorld() {
     const Ref<LevelDefinition> level = LevelManager::Exists() ? LevelManager::Instance()->CurrentLevel() : nullptr;
-    if (!level || level->Ref().empty()) {
+    if (level && !level->Ref().empty()) {
+        // A level's code begins with its world's key.
+        Show(level->Ref().substr(0, 1));
+    } else if (!m_shown && !m_settings.empty()) {
+        Show(m_settings.begin()->first);
+    }
+    if (const Ref<Sky> sky = m_shown ? m_shown->GetComponent<Sky>() : nullptr) {
+        PaintSky(*sky);
+    }
+}
+
+void WorldScenery::Show(const std::string& key) {
+    AssetReference* setting = m_settings.Find(key);
+    if (!setting || (m_shown && key == m_shownKey)) {
         return;
     }
-    // A level's code begins with its world's key.
-    const std::string key = level->Ref().substr(0, 1);
-    const std::vector<Ref<SceneObject>> children = sceneObject()->Children();
-    if (std::ranges::none_of(children, [&](const Ref<SceneObject>& child) { return child->Name() == key; })) {
-        return;
+    if (m_shown) {
+        m_shown->SetActive(false);
+        Destroy(m_shown.Get());
     }
-    for (const Ref<SceneObject>& child : children) {
-        if (IsSetting(*child)) {
-            child->SetActive(child->Name() == key);
-        }
-        if (const Ref<Sky> sky = child->Name() == key ? child->GetComponent<Sky>() : nullptr) {
-            PaintSky(*sky);
-        }
+    // The clone keeps the meshes and materials that it uses; the template itself is not needed again.
+    if (const auto loaded = setting->LoadAsync().WaitForCompletion().Result<Template>()) {
+        m_shown = Instantiate(loaded->Root(), sceneObject());
+        m_shown->SetName(key);
     }
+    setting->Release();
+    m_shownKey = key;
 }
 
 } // namespace Tovemark::Games::Brantlow::Game
