@@ -1,4 +1,5 @@
 #include "engine/os/Window.h"
+#include "engine/render/text/ShapedText.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/controls/Label.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -67,6 +68,34 @@ TEST_F(LayoutTest, TextWrapsAndItsContainersFollowAtOnce) {
     // No blanks to break at; the full stop must not open a line, and so takes the character before it along.
     Get<Label>("text")->SetText("あいうえお。かきくけ");
     EXPECT_EQ(Get("row")->Layout().height, 120);
+}
+
+TEST_F(LayoutTest, TextThatMayBeCutIsCutOnlyByTheBoxItIsGiven) {
+    const float full = ShapedText("Secret found!", *Font::Default()).Measure({}).x * 30;
+    ASSERT_GT(full, 100);
+    const struct {
+        std::string parent, band;
+        float width;
+    } cases[] = {
+        // A centred band may stand out of its parent, as a ribbon across a sticker does, and so may a placed one.
+        {"align-items: center", "", full},
+        {"align-items: center", "max-width: 200px", 100},
+        {"", "", 100},
+        {"flex-direction: row", "", 100},
+        {"", "position: absolute", full},
+    };
+    for (const auto& each : cases) {
+        Show(Format("<Element style='width: 200px; height: 200px; {0}'><Element name='band' style='padding: 0 50px; {1}'>"
+                    "<Label name='text' text='Secret found!' style='font-size: 30px; text-overflow: ellipsis'/>"
+                    "</Element></Element>",
+                    each.parent, each.band));
+        EXPECT_FLOAT_EQ(Get("text")->Layout().width, each.width) << each.parent << " | " << each.band;
+        EXPECT_FLOAT_EQ(Get("band")->Layout().width, each.width + 100) << each.parent << " | " << each.band;
+    }
+
+    // Cutting is for painting, and turning it off afterwards leaves the size as it was.
+    Get("text")->SetStyle(Style::TextOverflow, TextOverflowStyle::Clip);
+    EXPECT_FLOAT_EQ(Get("text")->Layout().width, full);
 }
 
 TEST_F(LayoutTest, OnlyWhatChangedIsWorkedOn) {

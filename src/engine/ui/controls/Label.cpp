@@ -38,13 +38,10 @@ TextBox Label::BoxOfWidth(float width) const {
             .lineHeight = style.lineHeight};
 }
 
+// The whole text's width, even when it may be cut: the room on offer is where text wraps, and a box that stands out
+// of its parent, as a ribbon does, must not take its width from it.
 Vec2 Label::MeasureContent(float availableWidth) const {
-    const TextBox box = BoxOfWidth(availableWidth);
-    Vec2 size = Shaped().Measure(box);
-    if (box.ellipsis) {
-        size.x = std::min(size.x, box.width);
-    }
-    return size * Resolved().fontSize;
+    return Shaped().Measure(BoxOfWidth(availableWidth)) * Resolved().fontSize;
 }
 
 void Label::PaintContent(Painter& painter) const {
