@@ -132,6 +132,27 @@ TEST_F(RenderingTest, PicturesFromFilesAreHalvedInASmallWindowBelowTheTopQuality
     EXPECT_EQ(Assets::Load<Texture>("stripes.png")->Pixels()[10], 255);
 }
 
+TEST_F(RenderingTest, APictureLoadedWithAWindowOpenIsDecodedOnAWorkerAndNotOverPixelsWrittenSince) {
+    const Picture opensTheDevice;
+    Texture blue({1, 1});
+    blue.SetPixel({0, 0}, {0, 0, 1, 1});
+    for (const char* address : {"blue.png", "red.png"}) {
+        AddAsset(address, EncodePng(blue));
+        AddAsset(std::string(address) + ".sprites", "Dot: {rect: [0, 0, 1, 1], slice: 0}");
+    }
+    const Ref<Texture> loaded = Assets::Load<Texture>("blue.png");
+    Assets::Load<Texture>("red.png")->SetPixel({0, 0}, {1, 0, 0, 1});
+    EXPECT_EQ(loaded->OnGpuWhenReady(), nullptr);
+    RunFrames(1);
+    ASSERT_NE(loaded->OnGpuWhenReady(), nullptr);
+
+    Spawn("{position: [-2, 3, 2], components: [{SpriteRenderer: {sprite: 'blue.png[Dot]', height: 2}}]}");
+    Spawn("{position: [2, 3, 2], components: [{SpriteRenderer: {sprite: 'red.png[Dot]', height: 2}}]}");
+    const Picture picture;
+    EXPECT_THAT(picture.AtPoint({-2, 3, 2}), IsNear(BLUE, 0.02f));
+    EXPECT_THAT(picture.AtPoint({2, 3, 2}), IsNear(RED, 0.02f));
+}
+
 TEST_F(RenderingTest, WorldTextStandsUprightAboutItsObject) {
     Spawn("{position: [0, 3, 0], components: [{TextRenderer: {text: T, size: 6, color: '#f00'}}]}");
     const Picture picture;
