@@ -8,8 +8,8 @@
 namespace Tovemark::Engine {
 namespace {
 
-/// Two at a time keep the buffers of loading no larger than a single picture took when they were decoded whole.
-constexpr int AT_ONCE = 2;
+/// One at a time, so that loading holds no more than one picture's buffers.
+constexpr int AT_ONCE = 1;
 
 struct Request {
     std::shared_ptr<const std::string> file;

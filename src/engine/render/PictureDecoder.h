@@ -10,8 +10,8 @@
 
 namespace Tovemark::Engine {
 
-/// Decodes pictures' files off the main thread. Only a few are decoded at a time, so that few large buffers exist at
-/// once; the rest wait in turn. Main thread.
+/// Decodes pictures' files off the main thread, one at a time so that only one picture's large buffers exist at once;
+/// the rest wait in turn. Main thread.
 class PictureDecoder {
 public:
     /// RGBA pixels, premultiplied, row 0 at the bottom.

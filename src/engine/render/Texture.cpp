@@ -87,7 +87,7 @@ const GpuTexture* Texture::OnGpuWhenReady() const {
 }
 
 void Texture::Prepare() const {
-    if (IsOnGpu() || !IsFromFile() || std::exchange(m_decoding, true)) {
+    if (!Gpu::IsOpen() || IsOnGpu() || !IsFromFile() || std::exchange(m_decoding, true)) {
         return;
     }
     const int halvings = HalvingsWanted();
@@ -143,9 +143,6 @@ void Texture::LoadFile(const AssetFile& file, ReadContext&) {
             m_sprites.emplace_back(*this, ReadAs<Rect>(entry.At("rect")), ReadAs<Vec4>(entry.At("slice")))
                 .SetName(entry.key);
         }
-    }
-    if (Gpu::IsOpen()) {
-        Prepare();
     }
 }
 

@@ -9,8 +9,8 @@
 namespace Tovemark::Engine {
 
 /// A picture: a PNG file, a baked sheet of sprites, or pixels that code writes. Row 0 is the bottom one, and colour is
-/// premultiplied by alpha. Only the driver keeps what it draws with: with a window open, a file is decoded on a worker
-/// as soon as it is loaded and then sent to the driver, and otherwise only once its pixels are wanted.
+/// premultiplied by alpha. A file is decoded only once its pixels are wanted, on a worker when that is for drawing, and
+/// only the driver keeps what it draws with.
 class Texture : public Asset {
 public:
     Texture() = default;
@@ -36,7 +36,7 @@ public:
     const GpuTexture& OnGpu() const;
     /// The same, or none while a file is still being decoded on a worker; what is drawn then waits for it.
     const GpuTexture* OnGpuWhenReady() const;
-    /// Has a file decoded on a worker, unless the driver already has it.
+    /// Has a file decoded on a worker and sent to the driver ahead of drawing, unless it is there or nothing draws.
     void Prepare() const;
     /// While set, OnGpuWhenReady decodes at once, as a screenshot must show every picture.
     static void SetWaitsForFiles(bool waits) { s_waitsForFiles = waits; }

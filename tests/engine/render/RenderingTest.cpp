@@ -132,7 +132,7 @@ TEST_F(RenderingTest, PicturesFromFilesAreHalvedInASmallWindowBelowTheTopQuality
     EXPECT_EQ(Assets::Load<Texture>("stripes.png")->Pixels()[10], 255);
 }
 
-TEST_F(RenderingTest, APictureLoadedWithAWindowOpenIsDecodedOnAWorkerAndNotOverPixelsWrittenSince) {
+TEST_F(RenderingTest, APictureFromAFileIsDecodedOnAWorkerAndNotOverPixelsWrittenSince) {
     const Picture opensTheDevice;
     Texture blue({1, 1});
     blue.SetPixel({0, 0}, {0, 0, 1, 1});
@@ -141,10 +141,12 @@ TEST_F(RenderingTest, APictureLoadedWithAWindowOpenIsDecodedOnAWorkerAndNotOverP
         AddAsset(std::string(address) + ".sprites", "Dot: {rect: [0, 0, 1, 1], slice: 0}");
     }
     const Ref<Texture> loaded = Assets::Load<Texture>("blue.png");
-    Assets::Load<Texture>("red.png")->SetPixel({0, 0}, {1, 0, 0, 1});
+    const Ref<Texture> written = Assets::Load<Texture>("red.png");
+    written->Prepare();
+    written->SetPixel({0, 0}, {1, 0, 0, 1});
     EXPECT_EQ(loaded->OnGpuWhenReady(), nullptr);
-    RunFrames(1);
-    ASSERT_NE(loaded->OnGpuWhenReady(), nullptr);
+    // In turn, after the other one.
+    ASSERT_TRUE(RunUntil([&] { return loaded->OnGpuWhenReady() != nullptr; }, 0.1));
 
     Spawn("{position: [-2, 3, 2], components: [{SpriteRenderer: {sprite: 'blue.png[Dot]', height: 2}}]}");
     Spawn("{position: [2, 3, 2], components: [{SpriteRenderer: {sprite: 'red.png[Dot]', height: 2}}]}");
