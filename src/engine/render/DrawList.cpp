@@ -100,7 +100,9 @@ void DrawList::End() {
     for (std::uint32_t i = 0; i < m_quads.size(); ++i) {
         const Quad& quad = m_quads[i];
         const Vec3 diagonal = quad.corners[0] + quad.corners[2];
-        m_quadOrder.emplace_back(quad.onScreen, -glm::dot(diagonal, quad.onScreen ? Axis::FORWARD : forward), i);
+        const float depth = -glm::dot(diagonal, quad.onScreen ? Axis::FORWARD : forward);
+        // A corner that is not a number would leave the order undefined, which the sort does not survive.
+        m_quadOrder.emplace_back(quad.onScreen, std::isnan(depth) ? 0.f : depth, i);
     }
     std::ranges::sort(m_quadOrder);
     m_sortedQuads.clear();
