@@ -14,6 +14,7 @@ constexpr int AT_ONCE = 1;
 struct Request {
     std::shared_ptr<const std::string> file;
     int halvings;
+    int mipmaps;
     PictureDecoder::Done done;
 };
 
@@ -27,10 +28,12 @@ Queue& TheQueue() {
     return *queue;
 }
 
+using Level = PictureDecoder::Level;
+
 /// Averages each square of four pixels into one; an odd last row or column is dropped.
-void Halve(PictureDecoder::Picture& picture) {
-    const Int2 size = picture.size;
-    PictureDecoder::Picture halved;
+Level Halve(const Level& level) {
+    const Int2 size = level.size;
+    Level halved;
     halved.size = glm::max(size / 2, 1);
     const Int2 half = halved.size;
     halved.pixels.reset(static_cast<std::uint8_t*>(std::malloc(halved.ByteCount())));
@@ -39,7 +42,7 @@ void Halve(PictureDecoder::Picture& picture) {
     }
     const auto at = [&](int x, int y) {
         const Int2 point = glm::min(Int2(x, y), size - 1);
-        return &picture.pixels[std::size_t{4} * (static_cast<std::size_t>(point.y) * size.x + point.x)];
+        return &level.pixels[std::size_t{4} * (static_cast<std::size_t>(point.y) * size.x + point.x)];
     };
     for (int y = 0; y < half.y; ++y) {
         for (int x = 0; x < half.x; ++x) {
@@ -52,7 +55,7 @@ void Halve(PictureDecoder::Picture& picture) {
             }
         }
     }
-    picture = std::move(halved);
+    return halved;
 }
 
 void Premultiply(std::uint8_t* pixels, std::size_t count) {
@@ -73,7 +76,7 @@ void StartWaiting() {
         Threads::RunOnWorker([request] {
             auto picture = std::make_shared<std::optional<PictureDecoder::Picture>>();
             try {
-                *picture = PictureDecoder::DecodeNow(*request->file, request->halvings);
+                *picture = PictureDecoder::DecodeNow(*request->file, request->halvings, request->mipmaps);
             } catch (const std::bad_alloc&) {
             }
             Threads::Post([request, picture] {
@@ -88,24 +91,29 @@ void StartWaiting() {
 
 } // namespace
 
-void PictureDecoder::Decode(std::shared_ptr<const std::string> file, int halvings, Done done) {
-    TheQueue().waiting.push_back({std::move(file), halvings, std::move(done)});
+void PictureDecoder::Decode(std::shared_ptr<const std::string> file, int halvings, int mipmaps, Done done) {
+    TheQueue().waiting.push_back({std::move(file), halvings, mipmaps, std::move(done)});
     StartWaiting();
 }
 
-std::optional<PictureDecoder::Picture> PictureDecoder::DecodeNow(const std::string& file, int halvings) {
-    Picture picture;
+std::optional<PictureDecoder::Picture> PictureDecoder::DecodeNow(const std::string& file, int halvings, int mipmaps) {
+    Level level;
     stbi_set_flip_vertically_on_load_thread(1);
     // stb_image allocates with malloc, so its buffer is kept as it is.
-    picture.pixels.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
-                                               static_cast<int>(file.size()), &picture.size.x, &picture.size.y,
-                                               nullptr, 4));
-    if (!picture.pixels) {
+    level.pixels.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                             static_cast<int>(file.size()), &level.size.x, &level.size.y, nullptr, 4));
+    if (!level.pixels) {
         return std::nullopt;
     }
-    Premultiply(picture.pixels.get(), picture.ByteCount());
+    Premultiply(level.pixels.get(), level.ByteCount());
     for (int i = 0; i < halvings; ++i) {
-        Halve(picture);
+        level = Halve(level);
+    }
+    Picture picture;
+    picture.levels.push_back(std::move(level));
+    // The driver makes mipmaps on the thread that sends the picture, and slowly.
+    while (static_cast<int>(picture.levels.size()) <= mipmaps && picture.levels.back().size != Int2(1)) {
+        picture.levels.push_back(Halve(picture.levels.back()));
     }
     return picture;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tovemark::Engine {
 
@@ -15,20 +16,24 @@ namespace Tovemark::Engine {
 class PictureDecoder {
 public:
     /// RGBA pixels, premultiplied, row 0 at the bottom.
-    struct Picture {
+    struct Level {
         Int2 size{0};
         /// From malloc, as the decoder's own buffer is.
         std::unique_ptr<std::uint8_t[], void (*)(void*)> pixels{nullptr, std::free};
 
         std::size_t ByteCount() const { return std::size_t{4} * size.x * size.y; }
     };
+    /// The picture and its mipmaps, finest first.
+    struct Picture {
+        std::vector<Level> levels;
+    };
     /// Called on the main thread, in a later frame; without a picture when the file is damaged.
     using Done = std::function<void(std::optional<Picture>)>;
 
-    /// Decodes the file and halves the picture that many times.
-    static void Decode(std::shared_ptr<const std::string> file, int halvings, Done done);
+    /// Decodes the file, halves the picture that many times and adds that many mipmaps, down to one pixel at most.
+    static void Decode(std::shared_ptr<const std::string> file, int halvings, int mipmaps, Done done);
     /// The same, inside this call; any thread.
-    static std::optional<Picture> DecodeNow(const std::string& file, int halvings);
+    static std::optional<Picture> DecodeNow(const std::string& file, int halvings, int mipmaps);
 };
 
 } // namespace Tovemark::Engine

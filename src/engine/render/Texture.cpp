@@ -36,11 +36,12 @@ void Texture::Resize(Int2 size) {
 
 std::span<const std::uint8_t> Texture::Pixels() const {
     if (IsFromFile()) {
-        const std::optional<PictureDecoder::Picture> picture = PictureDecoder::DecodeNow(*m_encoded, 0);
-        if (!picture || picture->size != m_size) {
+        const std::optional<PictureDecoder::Picture> picture = PictureDecoder::DecodeNow(*m_encoded, 0, 0);
+        if (!picture || picture->levels[0].size != m_size) {
             Origin().Fail("the picture is damaged");
         }
-        m_pixels.assign(picture->pixels.get(), picture->pixels.get() + picture->ByteCount());
+        const PictureDecoder::Level& level = picture->levels[0];
+        m_pixels.assign(level.pixels.get(), level.pixels.get() + level.ByteCount());
     }
     return m_pixels;
 }
@@ -67,7 +68,7 @@ const GpuTexture& Texture::OnGpu() const {
     if (!IsOnGpu()) {
         const int halvings = HalvingsWanted();
         if (IsFromFile()) {
-            Upload(PictureDecoder::DecodeNow(*m_encoded, halvings), halvings);
+            Upload(PictureDecoder::DecodeNow(*m_encoded, halvings, MipmapsWanted(halvings)), halvings);
         } else {
             m_gpu.Upload(m_size, m_format, m_filter, m_pixels.data());
             m_changed = false;
@@ -91,7 +92,7 @@ void Texture::Prepare() const {
         return;
     }
     const int halvings = HalvingsWanted();
-    PictureDecoder::Decode(m_encoded, halvings,
+    PictureDecoder::Decode(m_encoded, halvings, MipmapsWanted(halvings),
                            [self = Ref(const_cast<Texture*>(this)), file = m_encoded,
                             halvings](std::optional<PictureDecoder::Picture> picture) {
                                if (!self) {
@@ -109,14 +110,26 @@ int Texture::HalvingsWanted() const {
     return IsFromFile() && m_filter == TextureFilter::Mipmapped ? s_fileHalvings : 0;
 }
 
+int Texture::MipmapsWanted(int halvings) const {
+    return m_filter == TextureFilter::Mipmapped ? std::max(GpuTexture::DEEPEST_MIP - halvings, 0) : 0;
+}
+
 void Texture::Upload(std::optional<PictureDecoder::Picture> picture, int halvings) const {
     // A damaged file is reported once, and then draws as nothing.
     m_changed = false;
     m_uploadedHalvings = halvings;
-    if (!picture || picture->size != glm::max(m_size >> halvings, 1)) {
+    if (!picture || picture->levels[0].size != glm::max(m_size >> halvings, 1)) {
         Origin().Fail("the picture is damaged");
     }
-    m_gpu.Upload(picture->size, m_format, m_filter, picture->pixels.get(), halvings);
+    std::vector<GpuTexture::MipLevel> levels;
+    for (const PictureDecoder::Level& level : picture->levels) {
+        levels.push_back({level.size, level.pixels.get()});
+    }
+    if (m_filter == TextureFilter::Mipmapped) {
+        m_gpu.Upload(levels);
+    } else {
+        m_gpu.Upload(levels[0].size, m_format, m_filter, levels[0].pixels);
+    }
 }
 
 void Texture::SetFileHalvings(int halvings) {

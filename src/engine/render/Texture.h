@@ -53,6 +53,7 @@ private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
     bool IsFromFile() const { return m_pixels.empty() && m_encoded; }
     int HalvingsWanted() const;
+    int MipmapsWanted(int halvings) const;
     bool IsOnGpu() const { return !m_changed && HalvingsWanted() == m_uploadedHalvings; }
     /// Of a file's pixels, premultiplied.
     void Upload(std::optional<PictureDecoder::Picture> picture, int halvings) const;
