@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Yaml.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -63,11 +64,32 @@ void DrawLevel(benchmark::State& state) {
 }
 BENCHMARK(DrawLevel)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Whole frames of the level, drawing included, once everything has been drawn once.
+void Spawn(const std::string& yaml) {
+    const DataNode data = ParseYaml(yaml, "bench");
+    Instantiate(dynamic_cast<Template&>(AssetCache::AcquireInline(data, WantedType::Of<Template>())).Root());
+}
+
+/// Sprites facing the camera and on the screen, and words in the world, which are sorted with the props' quads.
+void AddPicturesAndText() {
+    for (int i = 0; i < 20; ++i) {
+        Spawn("{position: [" + std::to_string(i % 5) + ", " + std::to_string(1 + i / 5) +
+              ", -6], components: [{SpriteRenderer: {sprite: 'sprites/Effects.png[ShoePrint]', height: 0.5, "
+              "facesCamera: true, onScreen: " + (i % 4 == 0 ? "true" : "false") + "}}]}");
+    }
+    for (int i = 0; i < 5; ++i) {
+        Spawn("{position: [" + std::to_string(i - 6) + ", 2, -4], components: [{TextRenderer: {text: 'Level " +
+              std::to_string(21 + i) + "', size: 0.4}}]}");
+    }
+}
+
+/// Whole frames of the level, drawing included, once everything has been drawn once; with sprites and text on 1.
 void PlayLevelFrame(benchmark::State& state) {
     Graphics::SetQualityLevel(1);
     std::array meshes = PropMeshes();
     BuildLevel(meshes);
+    if (state.range() == 1) {
+        AddPicturesAndText();
+    }
     for (int i = 0; i < 3; ++i) {
         Frame::Run();
         Graphics::Draw();
@@ -82,7 +104,7 @@ void PlayLevelFrame(benchmark::State& state) {
     Gpu::Finish();
     Scenes::Clear();
 }
-BENCHMARK(PlayLevelFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayLevelFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The difference between the two runs' draw calls is what the props cost.
 void DrawInstancedProps(benchmark::State& state) {

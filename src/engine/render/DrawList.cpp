@@ -93,11 +93,23 @@ void DrawList::End() {
                           batch->castsShadows);
     });
 
+    // Far to near, those on the screen last. The index keeps equal ones in the order they came, and the kept buffers
+    // spare the allocation that a stable sort makes.
     const Vec3 forward = m_camera->transform()->Forward();
-    std::ranges::stable_sort(m_quads, {}, [forward](const Quad& quad) {
+    m_quadOrder.clear();
+    for (std::uint32_t i = 0; i < m_quads.size(); ++i) {
+        const Quad& quad = m_quads[i];
         const Vec3 diagonal = quad.corners[0] + quad.corners[2];
-        return std::pair(quad.onScreen, -glm::dot(diagonal, quad.onScreen ? Axis::FORWARD : forward));
-    });
+        const float depth = -glm::dot(diagonal, quad.onScreen ? Axis::FORWARD : forward);
+        // A corner that is not a number would leave the order undefined, which the sort does not survive.
+        m_quadOrder.emplace_back(quad.onScreen, std::isnan(depth) ? 0.f : depth, i);
+    }
+    std::ranges::sort(m_quadOrder);
+    m_sortedQuads.clear();
+    for (const auto& [onScreen, depth, index] : m_quadOrder) {
+        m_sortedQuads.push_back(m_quads[index]);
+    }
+    std::swap(m_quads, m_sortedQuads);
 }
 
 } // namespace Tovemark::Engine

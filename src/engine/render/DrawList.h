@@ -76,6 +76,8 @@ private:
     std::map<std::tuple<ObjectId, std::size_t, bool, bool>, Batch> m_batches;
     std::vector<const Batch*> m_sorted;
     std::vector<Quad> m_quads;
+    std::vector<std::tuple<bool, float, std::uint32_t>> m_quadOrder;
+    std::vector<Quad> m_sortedQuads;
     std::vector<Decal> m_decals;
 };
 

@@ -133,7 +133,15 @@ void Graphics::Draw() {
 }
 
 std::unique_ptr<Texture> Graphics::Capture() {
-    Draw();
+    struct WholePictures {
+        WholePictures() { Texture::SetWaitsForFiles(true); }
+        WholePictures(const WholePictures&) = delete;
+        ~WholePictures() { Texture::SetWaitsForFiles(false); }
+    };
+    {
+        const WholePictures whole;
+        Draw();
+    }
     auto picture = std::make_unique<Texture>(Window::Size());
     const std::span<std::uint8_t> pixels = picture->EditPixels();
     std::ranges::copy(RenderTarget::ReadScreen(), pixels.begin());

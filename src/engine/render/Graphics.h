@@ -29,7 +29,7 @@ public:
 
     /// Draws the latest frame into the window's back buffer. Throws NoGraphicsError.
     static void Draw();
-    /// Draws it and reads it back.
+    /// Draws it, with every picture, and reads it back.
     static std::unique_ptr<Texture> Capture();
 };
 

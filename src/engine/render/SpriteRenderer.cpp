@@ -18,7 +18,8 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
 }
 
 void SpriteRenderer::Submit(DrawList& list) {
-    if (!m_sprite || m_tint.a <= 0) {
+    const GpuTexture* sheet = m_sprite && m_tint.a > 0 ? m_sprite->Sheet().OnGpuWhenReady() : nullptr;
+    if (!sheet) {
         return;
     }
     const Vec2 proportions = m_fillsWidth ? Vec2(Window::Size()) : m_sprite->Size();
@@ -26,7 +27,7 @@ void SpriteRenderer::Submit(DrawList& list) {
     const Mat4 matrix = m_facesCamera ? ComposeMatrix(transform()->Position(), list.Viewer().transform()->Rotation(),
                                                       transform()->WorldScale())
                                       : transform()->LocalToWorld();
-    list.Add(Quad{.texture = &m_sprite->Sheet().OnGpu(),
+    list.Add(Quad{.texture = sheet,
                   .corners = Quad::CornersOf({-half.x, -half.y, 2 * half.x, 2 * half.y}, matrix),
                   .uvMin = m_sprite->Uv({0, 1}),
                   .uvMax = m_sprite->Uv({1, 0}),

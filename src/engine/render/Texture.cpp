@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/gpu/Gpu.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -8,26 +10,6 @@ namespace {
 
 const stbi_uc* BytesOf(const std::string& text) {
     return reinterpret_cast<const stbi_uc*>(text.data());
-}
-
-/// Averages each square of four pixels into one; an odd last row or column is dropped.
-Int2 Halve(std::vector<std::uint8_t>& pixels, Int2 size) {
-    const Int2 half = glm::max(size / 2, 1);
-    std::vector<std::uint8_t> halved(std::size_t{4} * half.x * half.y);
-    for (int y = 0; y < half.y; ++y) {
-        for (int x = 0; x < half.x; ++x) {
-            for (int channel = 0; channel < 4; ++channel) {
-                const auto at = [&](int dx, int dy) {
-                    const Int2 point = glm::min(Int2(x * 2 + dx, y * 2 + dy), size - 1);
-                    return int{pixels[(std::size_t{4} * (point.y * size.x + point.x)) + channel]};
-                };
-                halved[(std::size_t{4} * (y * half.x + x)) + channel] =
-                    static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
-            }
-        }
-    }
-    pixels = std::move(halved);
-    return half;
 }
 
 } // namespace
@@ -47,21 +29,26 @@ Texture& Texture::White() {
 
 void Texture::Resize(Int2 size) {
     m_size = glm::max(size, 0);
-    m_encoded.clear();
+    m_encoded.reset();
     m_pixels.assign(MemorySize(), 0);
     m_changed = true;
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
-    if (m_pixels.empty() && !m_encoded.empty()) {
-        m_pixels = Decoded();
+    if (IsFromFile()) {
+        const std::optional<PictureDecoder::Picture> picture = PictureDecoder::DecodeNow(*m_encoded, 0, 0);
+        if (!picture || picture->levels[0].size != m_size) {
+            Origin().Fail("the picture is damaged");
+        }
+        const PictureDecoder::Level& level = picture->levels[0];
+        m_pixels.assign(level.pixels.get(), level.pixels.get() + level.ByteCount());
     }
     return m_pixels;
 }
 
 std::span<std::uint8_t> Texture::EditPixels() {
     Pixels();
-    m_encoded.clear();
+    m_encoded.reset();
     m_changed = true;
     return m_pixels;
 }
@@ -78,23 +65,71 @@ void Texture::SetPixel(Int2 point, Color color) {
 }
 
 const GpuTexture& Texture::OnGpu() const {
-    const bool fromFile = m_pixels.empty() && !m_encoded.empty();
-    const int halvings = fromFile && m_filter == TextureFilter::Mipmapped ? s_fileHalvings : 0;
-    if (std::exchange(m_changed, false) || halvings != m_uploadedHalvings) {
-        // A picture from a file keeps only its compressed bytes besides the driver's copy.
-        m_uploadedHalvings = halvings;
-        if (fromFile) {
-            std::vector<std::uint8_t> pixels = Decoded();
-            Int2 size = m_size;
-            for (int i = 0; i < halvings; ++i) {
-                size = Halve(pixels, size);
-            }
-            m_gpu.Upload(size, m_format, m_filter, pixels.data(), halvings);
+    if (!IsOnGpu()) {
+        const int halvings = HalvingsWanted();
+        if (IsFromFile()) {
+            Upload(PictureDecoder::DecodeNow(*m_encoded, halvings, MipmapsWanted(halvings)), halvings);
         } else {
             m_gpu.Upload(m_size, m_format, m_filter, m_pixels.data());
+            m_changed = false;
+            m_uploadedHalvings = halvings;
         }
     }
     return m_gpu;
+}
+
+const GpuTexture* Texture::OnGpuWhenReady() const {
+    if (IsOnGpu() || !IsFromFile() || s_waitsForFiles) {
+        return &OnGpu();
+    }
+    Prepare();
+    // One sent before the screen changed size does until its new size comes.
+    return m_changed ? nullptr : &m_gpu;
+}
+
+void Texture::Prepare() const {
+    if (!Gpu::IsOpen() || IsOnGpu() || !IsFromFile() || std::exchange(m_decoding, true)) {
+        return;
+    }
+    const int halvings = HalvingsWanted();
+    PictureDecoder::Decode(m_encoded, halvings, MipmapsWanted(halvings),
+                           [self = Ref(const_cast<Texture*>(this)), file = m_encoded,
+                            halvings](std::optional<PictureDecoder::Picture> picture) {
+                               if (!self) {
+                                   return;
+                               }
+                               self->m_decoding = false;
+                               // The pixels may have been written, or the screen's size changed, meanwhile.
+                               if (self->m_encoded == file && halvings == self->HalvingsWanted() && !self->IsOnGpu()) {
+                                   self->Upload(std::move(picture), halvings);
+                               }
+                           });
+}
+
+int Texture::HalvingsWanted() const {
+    return IsFromFile() && m_filter == TextureFilter::Mipmapped ? s_fileHalvings : 0;
+}
+
+int Texture::MipmapsWanted(int halvings) const {
+    return m_filter == TextureFilter::Mipmapped ? std::max(GpuTexture::DEEPEST_MIP - halvings, 0) : 0;
+}
+
+void Texture::Upload(std::optional<PictureDecoder::Picture> picture, int halvings) const {
+    // A damaged file is reported once, and then draws as nothing.
+    m_changed = false;
+    m_uploadedHalvings = halvings;
+    if (!picture || picture->levels[0].size != glm::max(m_size >> halvings, 1)) {
+        Origin().Fail("the picture is damaged");
+    }
+    std::vector<GpuTexture::MipLevel> levels;
+    for (const PictureDecoder::Level& level : picture->levels) {
+        levels.push_back({level.size, level.pixels.get()});
+    }
+    if (m_filter == TextureFilter::Mipmapped) {
+        m_gpu.Upload(levels);
+    } else {
+        m_gpu.Upload(levels[0].size, m_format, m_filter, levels[0].pixels);
+    }
 }
 
 void Texture::SetFileHalvings(int halvings) {
@@ -111,8 +146,9 @@ std::size_t Texture::MemorySize() const {
 }
 
 void Texture::LoadFile(const AssetFile& file, ReadContext&) {
-    m_encoded = file.ReadBytes();
-    if (!stbi_info_from_memory(BytesOf(m_encoded), static_cast<int>(m_encoded.size()), &m_size.x, &m_size.y, nullptr)) {
+    m_encoded = std::make_shared<const std::string>(file.ReadBytes());
+    if (!stbi_info_from_memory(BytesOf(*m_encoded), static_cast<int>(m_encoded->size()), &m_size.x, &m_size.y,
+                               nullptr)) {
         file.Line().Fail("this is not a picture");
     }
     if (const AssetFile* table = Catalog::Find(file.path + ".sprites")) {
@@ -121,23 +157,6 @@ void Texture::LoadFile(const AssetFile& file, ReadContext&) {
                 .SetName(entry.key);
         }
     }
-}
-
-std::vector<std::uint8_t> Texture::Decoded() const {
-    std::vector<std::uint8_t> pixels(MemorySize());
-    Int2 size;
-    stbi_set_flip_vertically_on_load_thread(1);
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(BytesOf(m_encoded), static_cast<int>(m_encoded.size()), &size.x, &size.y, nullptr, 4),
-        stbi_image_free);
-    if (!decoded) {
-        Origin().Fail("the picture is damaged");
-    }
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::size_t alpha = i | 3U;
-        pixels[i] = i == alpha ? decoded.get()[i] : (decoded.get()[i] * decoded.get()[alpha] + 127) / 255;
-    }
-    return pixels;
 }
 
 std::string EncodePng(const Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gpu/GpuTexture.h"
 
@@ -8,8 +9,8 @@
 namespace Tovemark::Engine {
 
 /// A picture: a PNG file, a baked sheet of sprites, or pixels that code writes. Row 0 is the bottom one, and colour is
-/// premultiplied by alpha. A file is decoded only once its pixels are wanted, and only the driver keeps what it draws
-/// with.
+/// premultiplied by alpha. A file is decoded only once its pixels are wanted, on a worker when that is for drawing, and
+/// only the driver keeps what it draws with.
 class Texture : public Asset {
 public:
     Texture() = default;
@@ -31,8 +32,14 @@ public:
     /// For RGBA textures. A point outside is ignored.
     void SetPixel(Int2 point, Color color);
 
-    /// For drawing only: it needs the device.
+    /// For drawing only: it needs the device. This decodes a file now if need be, and so may take long.
     const GpuTexture& OnGpu() const;
+    /// The same, or none while a file is still being decoded on a worker; what is drawn then waits for it.
+    const GpuTexture* OnGpuWhenReady() const;
+    /// Has a file decoded on a worker and sent to the driver ahead of drawing, unless it is there or nothing draws.
+    void Prepare() const;
+    /// While set, OnGpuWhenReady decodes at once, as a screenshot must show every picture.
+    static void SetWaitsForFiles(bool waits) { s_waitsForFiles = waits; }
     /// Mipmapped pictures from files go to the driver halved this many times, for a screen too small to show their
     /// finest level. They are sent again when it changes.
     static void SetFileHalvings(int halvings);
@@ -44,19 +51,27 @@ public:
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
-    /// The file's pixels, premultiplied.
-    std::vector<std::uint8_t> Decoded() const;
+    bool IsFromFile() const { return m_pixels.empty() && m_encoded; }
+    int HalvingsWanted() const;
+    int MipmapsWanted(int halvings) const;
+    bool IsOnGpu() const { return !m_changed && HalvingsWanted() == m_uploadedHalvings; }
+    /// Of a file's pixels, premultiplied.
+    void Upload(std::optional<PictureDecoder::Picture> picture, int halvings) const;
+
 
     Int2 m_size{0};
     PixelFormat m_format = PixelFormat::Rgba8;
     TextureFilter m_filter = TextureFilter::Mipmapped;
     std::deque<Sprite> m_sprites;
-    mutable std::string m_encoded;
+    /// A file's bytes, which a worker may be reading.
+    std::shared_ptr<const std::string> m_encoded;
     mutable std::vector<std::uint8_t> m_pixels;
     mutable GpuTexture m_gpu;
     mutable bool m_changed = true;
     mutable int m_uploadedHalvings = 0;
+    mutable bool m_decoding = false;
     static inline int s_fileHalvings = 0;
+    static inline bool s_waitsForFiles = false;
 };
 
 /// The bytes of a PNG file for an RGBA texture.

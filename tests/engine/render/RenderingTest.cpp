@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/os/Window.h"
 #include "engine/render/DecalProjector.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/gpu/Gpu.h"
 #include "support/EngineTest.h"
@@ -130,6 +131,57 @@ TEST_F(RenderingTest, PicturesFromFilesAreHalvedInASmallWindowBelowTheTopQuality
     // Only the driver holds what it draws with; the file's own pixels can still be read.
     EXPECT_EQ(Assets::Load<Texture>("stripes.png")->Pixels()[0], 255);
     EXPECT_EQ(Assets::Load<Texture>("stripes.png")->Pixels()[10], 255);
+}
+
+TEST_F(RenderingTest, APictureFromAFileIsDecodedOnAWorkerAndNotOverPixelsWrittenSince) {
+    const Picture opensTheDevice;
+    Texture blue({1, 1});
+    blue.SetPixel({0, 0}, {0, 0, 1, 1});
+    for (const char* address : {"blue.png", "red.png"}) {
+        AddAsset(address, EncodePng(blue));
+        AddAsset(std::string(address) + ".sprites", "Dot: {rect: [0, 0, 1, 1], slice: 0}");
+    }
+    const Ref<Texture> loaded = Assets::Load<Texture>("blue.png");
+    const Ref<Texture> written = Assets::Load<Texture>("red.png");
+    written->Prepare();
+    written->SetPixel({0, 0}, {1, 0, 0, 1});
+    EXPECT_EQ(loaded->OnGpuWhenReady(), nullptr);
+    // In turn, after the other one.
+    ASSERT_TRUE(RunUntil([&] { return loaded->OnGpuWhenReady() != nullptr; }, 0.1));
+
+    Spawn("{position: [-2, 3, 2], components: [{SpriteRenderer: {sprite: 'blue.png[Dot]', height: 2}}]}");
+    Spawn("{position: [2, 3, 2], components: [{SpriteRenderer: {sprite: 'red.png[Dot]', height: 2}}]}");
+    const Picture picture;
+    EXPECT_THAT(picture.AtPoint({-2, 3, 2}), IsNear(BLUE, 0.02f));
+    EXPECT_THAT(picture.AtPoint({2, 3, 2}), IsNear(RED, 0.02f));
+}
+
+TEST_F(RenderingTest, QuadsGoFarToNearThenOnTheScreenAndEqualOnesKeepTheirOrder) {
+    DrawList list;
+    list.Begin(*Camera::Current());
+    const auto add = [&](float z, bool onScreen, float tag) {
+        list.Add(Quad{.corners = Quad::CornersOf({0, 0, 1, 1}, ComposeMatrix({0, 0, z}, NO_ROTATION, Vec3(1))),
+                      .color = {tag, 0, 0, 1},
+                      .onScreen = onScreen});
+    };
+    // Enough of them that the sort does not fall back on insertion, which keeps equal ones in order anyway.
+    std::vector<float> near;
+    std::vector<float> far;
+    add(5, true, -1);
+    add(NAN, false, -2);
+    for (int i = 0; i < 40; ++i) {
+        const bool isFar = i % 3 == 0;
+        add(isFar ? 9 : 1, false, static_cast<float>(i));
+        (isFar ? far : near).push_back(static_cast<float>(i));
+    }
+    list.End();
+
+    std::vector<float> expected = far;
+    std::ranges::copy(near, std::back_inserter(expected));
+    expected.insert(expected.end(), {-2, -1});
+    std::vector<float> order;
+    std::ranges::transform(list.Quads(), std::back_inserter(order), [](const Quad& drawn) { return drawn.color.r; });
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(RenderingTest, WorldTextStandsUprightAboutItsObject) {

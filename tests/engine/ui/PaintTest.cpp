@@ -48,5 +48,19 @@ TEST_F(PaintTest, TextTakesTagsFallbackFacesEllipsisAndBrokenBytes) {
     EXPECT_FALSE(mark.face->Rasterize(mark.index).pixels.empty());
 }
 
+TEST_F(PaintTest, CommonGlyphsMadeAheadOnAWorkerMatchThoseMadeOnDemand) {
+    const TextLayout text = ShapedText("aé", *Font::Default()).Arrange({});
+    ASSERT_EQ(text.glyphs.size(), 2u);
+    const FontFace& face = *text.glyphs[0].face;
+    face.Rasterize(text.glyphs[0].index);
+    RunFrames(1);
+    const GlyphField ahead = face.Rasterize(text.glyphs[1].index);
+    const GlyphField onDemand = face.Rasterize(text.glyphs[1].index);
+    EXPECT_EQ(ahead.size, onDemand.size);
+    EXPECT_EQ(ahead.offset, onDemand.offset);
+    EXPECT_EQ(ahead.pixels, onDemand.pixels);
+    EXPECT_FALSE(ahead.pixels.empty());
+}
+
 } // namespace
 } // namespace Tovemark::Engine

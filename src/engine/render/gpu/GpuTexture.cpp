@@ -9,8 +9,6 @@ namespace {
 
 /// Uploads use a unit of their own, so that one in the middle of a draw's set-up disturbs nothing.
 constexpr int UPLOAD_UNIT = 15;
-/// Sheets leave room between their sprites for this many halvings.
-constexpr int DEEPEST_MIP = 3;
 
 struct GlFormat {
     GLint storage;
@@ -30,8 +28,27 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-void GpuTexture::Upload(Int2 size, PixelFormat format, TextureFilter filter, const void* pixels, int halved) {
+void GpuTexture::Upload(Int2 size, PixelFormat format, TextureFilter filter, const void* pixels) {
     const DriverTime time;
+    Allocate(size, format, pixels);
+    const bool mipmapped = filter == TextureFilter::Mipmapped;
+    SetFilter(filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR, mipmapped ? DEEPEST_MIP : 0);
+    if (mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void GpuTexture::Upload(std::span<const MipLevel> levels) {
+    const DriverTime time;
+    Allocate(levels.front().size, PixelFormat::Rgba8, levels.front().pixels);
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].size.x, levels[level].size.y, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels);
+    }
+    SetFilter(GL_LINEAR, static_cast<int>(levels.size()) - 1);
+}
+
+void GpuTexture::Allocate(Int2 size, PixelFormat format, const void* pixels) {
     if (m_id == 0) {
         glGenTextures(1, &m_id);
     }
@@ -39,17 +56,15 @@ void GpuTexture::Upload(Int2 size, PixelFormat format, TextureFilter filter, con
     Bind(UPLOAD_UNIT);
     const GlFormat& gl = FORMATS.at(static_cast<std::size_t>(format));
     glTexImage2D(GL_TEXTURE_2D, 0, gl.storage, size.x, size.y, 0, gl.channels, gl.type, pixels);
+}
 
-    const GLint nearby = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    const bool mipmapped = filter == TextureFilter::Mipmapped;
+void GpuTexture::SetFilter(int nearby, int deepestMip) {
+    const bool mipmapped = deepestMip > 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearby);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : nearby);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmapped) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(DEEPEST_MIP - halved, 0));
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, deepestMip);
 }
 
 void GpuTexture::Bind(int unit) const {

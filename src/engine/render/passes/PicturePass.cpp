@@ -92,10 +92,14 @@ void PicturePass::DrawDecals(const DrawList& list, const GpuTexture& depth) {
     Begin(m_decalShader, depth);
     const Mat4 viewProjection = list.Viewer().ViewProjection();
     for (const Decal& decal : list.Decals()) {
+        const GpuTexture* picture = decal.sprite->Sheet().OnGpuWhenReady();
+        if (!picture) {
+            continue;
+        }
         const Mat4 boxToClip = viewProjection * decal.box;
         m_decalShader.Set("boxToClip", boxToClip);
         m_decalShader.Set("clipToBox", Mat4(glm::inverse(glm::dmat4(boxToClip))));
-        m_decalShader.Set("picture", decal.sprite->Sheet().OnGpu());
+        m_decalShader.Set("picture", *picture);
         m_decalShader.Set("area", Vec4(decal.sprite->Uv({0, 1}), decal.sprite->Uv({1, 0})));
         m_decalShader.Set("color", Premultiplied(decal.color));
         m_cube.OnGpu().Draw(0, m_cube.Data().indices.size());

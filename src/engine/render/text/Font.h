@@ -34,11 +34,14 @@ public:
 
     bool Has(char32_t character) const;
     std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
+    /// The first call has a worker make the fields of the common characters, which later calls then take.
     GlyphField Rasterize(std::uint32_t glyph) const;
     std::size_t MemorySize() const override;
 
 private:
     struct Handles;
+
+    void PrepareCommonGlyphs() const;
 
     void LoadFile(const AssetFile& file, ReadContext& context) override;
 

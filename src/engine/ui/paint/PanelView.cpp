@@ -42,8 +42,11 @@ void main() {
     }
 })";
 
+/// A picture whose file is still being decoded is left out until it is ready.
 const GpuTexture& OnGpu(const Texture* picture) {
-    return (picture ? *picture : Texture::White()).OnGpu();
+    static const Texture* const transparent = new Texture({1, 1});
+    const GpuTexture* ready = picture ? picture->OnGpuWhenReady() : &Texture::White().OnGpu();
+    return ready ? *ready : transparent->OnGpu();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/style/Declarations.h"
 
+#include "engine/render/Texture.h"
+
 namespace Tovemark::Engine {
 namespace {
 
@@ -20,6 +22,15 @@ Words SplitOutsideBrackets(std::string_view text, std::string_view separators) {
     std::ranges::transform(pieces, pieces.begin(), [](const std::string& piece) { return std::string(Trim(piece)); });
     std::erase(pieces, "");
     return pieces;
+}
+
+/// A sheet's pictures are decoded as it is read, so that they are ready by the time its document shows.
+void Prepare(const Object* asset) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(asset)) {
+        sprite->Sheet().Prepare();
+    } else if (const auto* texture = dynamic_cast<const Texture*>(asset)) {
+        texture->Prepare();
+    }
 }
 
 Words WordsOf(std::string_view text) {
@@ -98,6 +109,7 @@ public:
         }
         const std::string address = ReplaceAll(text.substr(OPENING.size(), text.size() - OPENING.size() - 1), "\"", "");
         value = dynamic_cast<T*>(&m_context.ResolveAsset(m_place.WithText(address), WantedType::Of<T>()));
+        Prepare(value.Get());
     }
 
     template <NamedEnum E> void Read(std::string_view text, E& value) const {
