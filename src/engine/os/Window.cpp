@@ -3,6 +3,8 @@
 #include "engine/os/Application.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Tovemark::Engine {
 namespace {
@@ -14,6 +16,20 @@ SDL_GLContext s_context = nullptr;
 
 bool IsOnScreen() {
     return s_window && !Application::Info().headless;
+}
+
+/// Keeps every library loaded so far, the driver's among them, until the process ends. Closing the window would
+/// unload the driver, whose threads' thread-local blocks then point into unmapped memory, which the leak check at exit
+/// of the sanitized builds reads.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 void Require(bool succeeded) {
@@ -67,6 +83,7 @@ void Window::RequireContext() {
     Require(s_window != nullptr);
     s_context = SDL_GL_CreateContext(s_window);
     Require(s_context != nullptr);
+    PinLoadedLibraries();
     SDL_GL_SetSwapInterval(Application::Info().scripted ? 0 : 1);
 }
 
