@@ -15,12 +15,14 @@ void StatsReport::Write() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::ranges::sort(m_run.frameCpuMs);
+    std::ranges::sort(m_run.frameCpuMsOutsideLoads);
     const Json report = Json::Object({
         {"frames", m_run.frameCpuMs.size()},
         {"virtualSeconds", Time::UnscaledNow()},
         {"wallSeconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count()},
-        {"cpuMsP50", CpuMsAt(0.5)},
-        {"cpuMsP99", CpuMsAt(0.99)},
+        {"cpuMsP50", At(m_run.frameCpuMs, 0.5)},
+        {"cpuMsP99", At(m_run.frameCpuMs, 0.99)},
+        {"cpuMsP99OutsideLoads", At(m_run.frameCpuMsOutsideLoads, 0.99)},
         {"drawCallsMax", m_run.drawCallsMax},
         {"peakRssMb", static_cast<double>(usage.ru_maxrss) / 1024},
         {"faults", Log::FaultCount()},
@@ -28,8 +30,7 @@ void StatsReport::Write() {
     Files::Write(m_file, report.Dump() + '\n');
 }
 
-float StatsReport::CpuMsAt(double fraction) const {
-    const std::vector<float>& sorted = m_run.frameCpuMs;
+float StatsReport::At(const std::vector<float>& sorted, double fraction) {
     return sorted.empty() ? 0 : sorted[static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1))];
 }
 

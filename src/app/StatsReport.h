@@ -16,7 +16,8 @@ public:
     void Write();
 
 private:
-    float CpuMsAt(double fraction) const;
+    /// The value at `fraction` of the way through a sorted list.
+    static float At(const std::vector<float>& sorted, double fraction);
 
     std::filesystem::path m_file;
     RunStats m_run;

@@ -9,6 +9,9 @@ struct FrameStats {
     int drawCalls = 0;
     /// Processor time that the main thread spent inside the graphics driver.
     double driverSeconds = 0;
+    /// Whether a scene was read or swapped in: the frame, and the next one where the new scene's first hooks run,
+    /// belong to loading it.
+    bool loadsScene = false;
 
     static FrameStats& Current() {
         static FrameStats stats;

@@ -33,7 +33,12 @@ void RunMeasuredFrame(RunStats& stats) {
     const double before = ThreadCpuSeconds();
     Frame::Run();
     const FrameStats& frame = FrameStats::Current();
-    stats.frameCpuMs.push_back(static_cast<float>((ThreadCpuSeconds() - before - frame.driverSeconds) * 1000));
+    const auto cpuMs = static_cast<float>((ThreadCpuSeconds() - before - frame.driverSeconds) * 1000);
+    stats.frameCpuMs.push_back(cpuMs);
+    if (!frame.loadsScene && !stats.previousFrameLoadedScene) {
+        stats.frameCpuMsOutsideLoads.push_back(cpuMs);
+    }
+    stats.previousFrameLoadedScene = frame.loadsScene;
     stats.drawCallsMax = std::max(stats.drawCallsMax, frame.drawCalls);
 }
 

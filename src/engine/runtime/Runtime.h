@@ -11,6 +11,9 @@ namespace Tovemark::Engine {
 struct RunStats {
     /// Each frame's processor time on the main thread, without the graphics driver's.
     std::vector<float> frameCpuMs;
+    /// The same without the frames that read or swap in a scene, and those right after a swap.
+    std::vector<float> frameCpuMsOutsideLoads;
+    bool previousFrameLoadedScene = false;
     int drawCallsMax = 0;
 };
 

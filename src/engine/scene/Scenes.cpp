@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/AssetCache.h"
+#include "engine/core/FrameStats.h"
 #include "engine/scene/Destruction.h"
 #include "engine/scene/Instantiation.h"
 #include "engine/scene/Template.h"
@@ -38,6 +39,7 @@ Task<> Scenes::Load(std::string_view address) {
         if (!scene) {
             throw ContentError("There is no scene '" + std::string(address) + "'.");
         }
+        FrameStats::Current().loadsScene = true;
         s_request = Request{scene, s_request ? s_request->swapped : TaskSource<>()};
         return s_request->swapped.GetTask();
     } catch (const ContentError&) {
@@ -66,6 +68,7 @@ void Scenes::SwapIfRequested() {
         return;
     }
     const Request request = *std::exchange(s_request, std::nullopt);
+    FrameStats::Current().loadsScene = true;
     DestroyRoots(false);
 
     // The whole scene is in place, and can be found, before the first hook runs.

@@ -1,4 +1,6 @@
+#include "engine/core/FrameStats.h"
 #include "engine/scene/Destruction.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -68,6 +70,20 @@ TEST_F(SceneTest, ASwapWaitsForTheFrameAndSparesWhatIsKept) {
               "A.create A.on One A.first A.frame A.late A.off A.gone B.create B.on Two B.first B.frame B.late");
     EXPECT_TRUE(Scenes::FindByName("K"));
     EXPECT_THROW(Scenes::Load("Three.yaml").Get(), ContentError);
+}
+
+TEST_F(SceneTest, TheFramesThatReadAndSwapInASceneAreMarkedAsLoading) {
+    AddAsset("One.yaml", "{name: One, children: [{name: A}]}");
+    const auto loads = [](auto step) {
+        FrameStats::Current() = {};
+        step();
+        return FrameStats::Current().loadsScene;
+    };
+    EXPECT_FALSE(loads([] { Frame::Run(); }));
+    EXPECT_TRUE(loads([] { Scenes::Load("One.yaml"); }));
+    EXPECT_TRUE(loads([] { Frame::Run(); }));
+    EXPECT_FALSE(loads([] { Frame::Run(); }));
+    EXPECT_FALSE(loads([] { Scenes::Load("None.yaml"); })) << "a scene that does not exist loads nothing";
 }
 
 TEST_F(SceneTest, EachWaitFollowsItsOwnClock) {
