@@ -4,7 +4,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # No fused multiply-adds: one seed and one script must give one result on every machine.
 set(LANGUAGE_FLAGS -std=c++20 -pthread -ffp-contract=off -DGLM_FORCE_CTOR_INIT -DGTEST_HAS_PTHREAD=1)
 add_compile_options(${LANGUAGE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold -pthread)
+add_link_options(-fuse-ld=lld -pthread)
 
 find_program(CCACHE ccache)
 if(CCACHE)
