@@ -73,7 +73,19 @@ void Gpu::Finish() {
 
 } // namespace Tovemark::Engine
 
-/// The driver keeps some memory in its own globals, which the leak checker loses sight of once the driver is unloaded.
+/// The driver keeps some memory in its own globals, which the leak checker loses sight of once the driver is unloaded;
+/// the loader, the toolkit and the crypto library keep theirs in thread-local blocks, which the checker leaves out.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:<unknown module>";
+    return "leak:<unknown module>\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:add_to_global_resize\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libcrypto.so\n";
+}
+
+/// The leak check reads no thread-local blocks: the software driver's compiler reaches its own through a path that the
+/// checker records with a wrong range, and reading that range at exit crashes the check. Nothing of ours keeps memory
+/// only from thread-local storage, so this can only report more, never hide a leak of ours.
+extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "use_tls=0:print_suppressions=0";
 }
