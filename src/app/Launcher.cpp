@@ -78,7 +78,7 @@ void LoadFirstScene() {
 ExitStatus Play(const Options& options) {
     std::optional<ScriptRunner> script;
     if (!options.script.empty()) {
-        script.emplace(options.script, options.shotOffset);
+        script.emplace(options.script, options.shotOffsets);
     }
     StatsReport stats(options.stats);
     if (!options.headless && !script) {

@@ -60,9 +60,11 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--scene", options.scene, "The scene to go to after booting")->option_text("NAME");
     app.add_option("--level", options.level, "Play this level in the developer scene")->option_text("ID");
     app.add_option("--script", options.script, "Play an input script on the virtual clock")->option_text("FILE");
-    app.add_option("--shot-offset", options.shotOffset,
-                   "Let go of every scripted shot so many frames late, or early when negative")
-        ->option_text("FRAMES");
+    app.add_option("--shot-offset", options.shotOffsets,
+                   "Let go of scripted shots so many frames late, or early when negative: one number for all, or one "
+                   "for each shot in turn, the last for the rest")
+        ->delimiter(',')
+        ->option_text("FRAMES[,FRAMES...]");
     app.add_option("--seed", options.seed, "Seed the random numbers")->option_text("N");
     app.add_option("--stats", options.stats, "Write the run's figures there at exit")->option_text("FILE");
     app.add_flag("--check-content", options.checkContent, "Load and check all content, then exit");

@@ -30,7 +30,8 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<int> level;
     std::filesystem::path script;
-    int shotOffset = 0;
+    /// Frames late (early when negative) for each scripted shot in turn; the last goes for the rest.
+    std::vector<int> shotOffsets{0};
     std::optional<std::uint64_t> seed;
     std::vector<std::pair<std::string, std::string>> settings;
     std::filesystem::path stats;

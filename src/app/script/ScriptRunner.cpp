@@ -26,9 +26,9 @@ std::vector<std::string> WordsOf(std::string_view line) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(const std::filesystem::path& file, int shotOffset) {
+ScriptRunner::ScriptRunner(const std::filesystem::path& file, std::vector<int> shotOffsets) {
     AddFlowVerbs(m_verbs);
-    AddSwingVerbs(m_verbs, shotOffset);
+    AddSwingVerbs(m_verbs, std::move(shotOffsets));
     AddUiVerbs(m_verbs);
     AddInputVerbs(m_verbs);
     AddSoundVerbs(m_verbs);

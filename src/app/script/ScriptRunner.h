@@ -8,8 +8,9 @@ namespace Tovemark::App {
 class ScriptRunner {
 public:
     /// Reads the script and all it includes. Throws ContentError for a line that is not a step.
-    /// Every shot comes `shotOffset` frames late, or early when negative, as a less exact hand would make it.
-    explicit ScriptRunner(const std::filesystem::path& file, int shotOffset = 0);
+    /// Each shot comes the next of `shotOffsets` frames late, or early when negative, as a less exact hand would make
+    /// it; the last goes for the rest.
+    explicit ScriptRunner(const std::filesystem::path& file, std::vector<int> shotOffsets = {0});
     ScriptRunner(const ScriptRunner&) = delete;
 
     /// Runs the steps that are due; call it before each frame.

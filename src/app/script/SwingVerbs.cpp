@@ -148,8 +148,13 @@ Routine UntilObject(const ScriptStep& step) {
 
 } // namespace
 
-void AddSwingVerbs(ScriptVerbs& verbs, int shotOffset) {
-    const auto shoot = [shotOffset](const ScriptStep& step) { return Shoot(step, shotOffset); };
+void AddSwingVerbs(ScriptVerbs& verbs, std::vector<int> shotOffsets) {
+    // Verbs are copied as the script is read, so the count of shots so far is shared.
+    const auto shots = std::make_shared<std::size_t>(0);
+    const auto shoot = [offsets = std::move(shotOffsets), shots](const ScriptStep& step) {
+        const int offset = offsets.empty() ? 0 : offsets[std::min((*shots)++, offsets.size() - 1)];
+        return Shoot(step, offset);
+    };
     verbs.insert({{"pump", Pump},
                   {"brake", Brake},
                   {"shoot", shoot},

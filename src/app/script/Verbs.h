@@ -9,8 +9,8 @@ void AddFlowVerbs(ScriptVerbs& verbs);
 void AddInputVerbs(ScriptVerbs& verbs);
 void AddSoundVerbs(ScriptVerbs& verbs);
 void AddPictureVerbs(ScriptVerbs& verbs);
-/// `shotOffset` moves every shot that many frames later, or earlier when negative.
-void AddSwingVerbs(ScriptVerbs& verbs, int shotOffset);
+/// Each shot in turn moves the next of `shotOffsets` frames later, or earlier when negative; the last goes for the rest.
+void AddSwingVerbs(ScriptVerbs& verbs, std::vector<int> shotOffsets);
 void AddUiVerbs(ScriptVerbs& verbs);
 
 } // namespace Tovemark::App
