@@ -17,7 +17,7 @@ bool ClipEar(std::span<const Vec2> outline, std::vector<std::uint32_t>& ring, st
         const Vec2 b = outline[corner[1]];
         const Vec2 c = outline[corner[2]];
         const auto inside = [&](std::uint32_t index) {
-            const Vec2 p = outline[index];
+            const Vec2& p = outline[index];
             return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
         };
         const float turn = Turn(a, b, c);

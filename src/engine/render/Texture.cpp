@@ -30,7 +30,7 @@ Texture& Texture::White() {
 void Texture::Resize(Int2 size) {
     m_size = glm::max(size, 0);
     m_encoded.reset();
-    m_pixels.assign(MemorySize(), 0);
+    m_pixels.assign(PixelBytes(), 0);
     m_changed = true;
 }
 
@@ -142,6 +142,10 @@ Asset* Texture::FindPart(std::string_view name) {
 }
 
 std::size_t Texture::MemorySize() const {
+    return PixelBytes();
+}
+
+std::size_t Texture::PixelBytes() const {
     return std::size_t{m_format == PixelFormat::R8 ? 1U : 4U} * m_size.x * m_size.y;
 }
 

@@ -50,6 +50,8 @@ public:
     std::size_t MemorySize() const override;
 
 private:
+    /// The bytes of the pixels at the current size and format; not virtual, as the constructors use it.
+    std::size_t PixelBytes() const;
     void LoadFile(const AssetFile& file, ReadContext& context) override;
     bool IsFromFile() const { return m_pixels.empty() && m_encoded; }
     int HalvingsWanted() const;
