@@ -106,3 +106,9 @@ void Voice::Update(const VoiceSettings& settings, bool paused) {
 }
 
 } // namespace Tovemark::Engine
+
+/// The sound library's mixing thread meets the callers' through atomics of its own, which the thread sanitizer cannot
+/// see in a library it did not build, so it takes the library's copies for races.
+extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "race:libopenal.so\n";
+}

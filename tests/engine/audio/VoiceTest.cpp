@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Threads.h"
 
@@ -80,6 +81,31 @@ TEST_F(VoiceThreadTest, AVoiceThatCopiesFromTheMainThreadIsFedThereInItsUpdate) 
     // All four buffers of a fifth of a second, at once.
     EXPECT_EQ(written, 2u * RATE / 5);
     EXPECT_TRUE(askedOnMain);
+}
+
+TEST_F(VoiceThreadTest, ATuneChangesItsSectionAndStopsWhileTheAudioThreadDecodesIt) {
+    const EventInstance tune = Audio::CreateInstance({"event:/Music/Main_MUSIC"});
+    tune.SetParameter("SECTION", 4);
+    tune.SetParameter("MAIN_MOOD", 1);
+    tune.Start();
+    const auto play = [](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            RunFrames();
+            std::this_thread::sleep_for(16ms);
+        }
+    };
+    play(0.5);
+    for (const float section : {5, 6, 2}) {
+        tune.SetParameter("SECTION", section);
+        play(0.3);
+    }
+    tune.SetPaused(true);
+    play(0.1);
+    tune.SetPaused(false);
+    tune.Stop();
+    EXPECT_EQ(tune.State(), PlaybackState::Stopping);
+    play(1);
+    EXPECT_EQ(tune.State(), PlaybackState::Stopped);
 }
 
 } // namespace
