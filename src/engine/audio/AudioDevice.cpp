@@ -1,12 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/Streamer.h"
+#include "engine/audio/VoiceQueue.h"
 #include "engine/core/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,7 +47,9 @@ ALCdevice* OpenQuietly() {
 } // namespace
 
 void AudioDevice::OpenSoundCard() {
-    if (!Start(OpenQuietly(), {})) {
+    if (Start(OpenQuietly(), {})) {
+        Streamer::StartThread();
+    } else {
         Log::Warning("There is no sound device, so the game is silent.");
     }
 }
@@ -66,10 +69,12 @@ bool AudioDevice::IsOpen() {
 }
 
 void AudioDevice::Render(std::span<float> samples) {
+    Streamer::Pump();
     alcRenderSamplesSOFT(s_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
 void AudioDevice::Close() {
+    Streamer::StopThread();
     if (s_context) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(s_context, nullptr));
@@ -80,63 +85,30 @@ void AudioDevice::Close() {
     s_rendersToMemory = false;
 }
 
-Voice::Voice(int channels, int sampleRate, float secondsAhead, Feed feed)
-    : m_channels(channels), m_sampleRate(sampleRate), m_feed(std::move(feed)) {
-    const auto frames = static_cast<std::size_t>(secondsAhead * static_cast<float>(sampleRate)) / m_buffers.size();
-    m_chunk.resize(frames * channels);
-    alGenSources(1, &m_source);
-    alGenBuffers(m_buffers.size(), m_buffers.data());
-    alGenFilters(1, &m_filter);
-    alFilteri(m_filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
-    m_freeBuffers.assign(m_buffers.begin(), m_buffers.end());
+Voice::Voice(int channels, int sampleRate, float secondsAhead, Feed feed, Feeding feeding) : m_feeding(feeding) {
+    const auto frames = static_cast<std::size_t>(secondsAhead * static_cast<float>(sampleRate)) / VoiceQueue::BUFFERS;
+    m_queue = std::make_shared<VoiceQueue>(channels, sampleRate, frames * channels, std::move(feed));
 }
 
 Voice::~Voice() {
-    alDeleteSources(1, &m_source);
-    alDeleteBuffers(m_buffers.size(), m_buffers.data());
-    alDeleteFilters(1, &m_filter);
+    m_queue->Close();
 }
 
 void Voice::Update(const VoiceSettings& settings, bool paused) {
-    // Even hard to one side some sound reaches the other ear.
-    const float angle = settings.pan.value_or(0) * glm::radians(50.f);
-    // The filter is a shelf above 5 kHz, which reaches down into the tune only when it is very deep.
-    const float treble = std::pow(10.f, -3 * (1 - Clamp01(settings.brightness)));
-    alSourcef(m_source, AL_GAIN, settings.gain);
-    alSourcef(m_source, AL_PITCH, std::max(settings.pitch, 0.01f));
-    alSourcei(m_source, AL_SOURCE_SPATIALIZE_SOFT, settings.pan ? AL_TRUE : AL_AUTO_SOFT);
-    alSource3f(m_source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    alFilterf(m_filter, AL_LOWPASS_GAINHF, treble);
-    alSourcei(m_source, AL_DIRECT_FILTER, static_cast<ALint>(m_filter));
-
-    ALint state = 0;
-    alGetSourcei(m_source, AL_SOURCE_STATE, &state);
-    if (paused) {
-        alSourcePause(m_source);
-        return;
-    }
-    Refill();
-    if (state != AL_PLAYING && m_freeBuffers.size() < m_buffers.size()) {
-        alSourcePlay(m_source);
-    }
-}
-
-void Voice::Refill() {
-    ALint played = 0;
-    alGetSourcei(m_source, AL_BUFFERS_PROCESSED, &played);
-    for (; played > 0; --played) {
-        alSourceUnqueueBuffers(m_source, 1, &m_freeBuffers.emplace_back());
-    }
-    while (!m_freeBuffers.empty()) {
-        const std::size_t count = m_feed(m_chunk);
-        if (count == 0) {
-            return;
-        }
-        alBufferData(m_freeBuffers.back(), m_channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                     m_chunk.data(), static_cast<ALsizei>(count * sizeof(float)), m_sampleRate);
-        alSourceQueueBuffers(m_source, 1, &m_freeBuffers.back());
-        m_freeBuffers.pop_back();
+    m_queue->Apply(settings);
+    m_queue->SetPaused(paused);
+    if (m_feeding == Feeding::OnMainThread) {
+        m_queue->Refill();
+    } else if (!std::exchange(m_handedOver, true)) {
+        // Only now, so that it starts with its settings.
+        Streamer::Add(m_queue);
     }
 }
 
 } // namespace Tovemark::Engine
+
+/// The sound library's mixing thread meets the callers' through atomics of its own, which the thread sanitizer cannot
+/// see in a library it did not build, so it takes the library's copies for races.
+extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "race:libopenal.so\n";
+}

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace Tovemark::Engine {
@@ -31,31 +32,29 @@ struct VoiceSettings {
     std::optional<float> pan;
 };
 
+class VoiceQueue;
+
 /// One stream of samples in the mix. The device must be open for as long as it lives.
 class Voice {
 public:
     /// Writes the next interleaved samples and says how many; 0 when there are none for now.
     using Feed = std::function<std::size_t(std::span<float> samples)>;
+    /// A feed that decodes runs on the audio thread, which shares nothing else with it; one that copies what the main
+    /// thread writes runs there, in Update.
+    enum class Feeding { OnMainThread, OnAudioThread };
 
-    /// It keeps `secondsAhead` of sound queued, which is how long a stalled frame can be without a gap.
-    Voice(int channels, int sampleRate, float secondsAhead, Feed feed);
+    /// It keeps `secondsAhead` of sound queued, which is how long its feeder can stall without a gap.
+    Voice(int channels, int sampleRate, float secondsAhead, Feed feed, Feeding feeding);
     Voice(const Voice&) = delete;
     ~Voice();
 
-    /// Applies the settings and tops up the queue; call it every frame.
+    /// Applies the settings, and tops up the queue of a voice fed on the main thread; call it every frame.
     void Update(const VoiceSettings& settings, bool paused);
 
 private:
-    void Refill();
-
-    int m_channels;
-    int m_sampleRate;
-    Feed m_feed;
-    std::vector<float> m_chunk;
-    unsigned m_source = 0;
-    unsigned m_filter = 0;
-    std::array<unsigned, 4> m_buffers{};
-    std::vector<unsigned> m_freeBuffers;
+    std::shared_ptr<VoiceQueue> m_queue;
+    Feeding m_feeding;
+    bool m_handedOver = false;
 };
 
 } // namespace Tovemark::Engine

@@ -140,14 +140,10 @@ void Playback::Advance(Track& track, float delta, const Factors& eventFactors, c
 }
 
 void Playback::OpenVoice(Track& track) const {
-    track.reader = track.sample->Open();
-    if (track.time > 0) {
-        track.reader->Seek(m_event.loop ? std::fmod(track.time, track.sample->Seconds()) : track.time);
-    }
-    track.voice = std::make_unique<Voice>(track.reader->Channels(), track.reader->SampleRate(), SECONDS_AHEAD,
-                                          [reader = track.reader.get(), loop = m_event.loop](std::span<float> samples) {
-                                              return reader->Read(samples, loop);
-                                          });
+    const SoundSample& sample = *track.sample;
+    const double from = m_event.loop ? std::fmod(track.time, sample.Seconds()) : track.time;
+    track.voice = std::make_unique<Voice>(sample.Channels(), sample.SampleRate(), SECONDS_AHEAD,
+                                          sample.Decoder(from, m_event.loop), Voice::Feeding::OnAudioThread);
 }
 
 Playback::Factors Playback::Drive(Factors factors, const std::vector<SoundDrive>& drives) const {

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EventInstance.h"
-#include "engine/audio/VorbisReader.h"
 #include "engine/scene/Instantiation.h"
 
 #include <list>
@@ -50,7 +49,6 @@ private:
         /// Falls to 0 once the track's section has been left.
         float fade = 1;
         bool leaving = false;
-        std::unique_ptr<VorbisReader> reader;
         std::unique_ptr<Voice> voice;
     };
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/VorbisReader.h"
+#include "engine/core/Log.h"
 
 namespace Tovemark::Engine {
 namespace {
@@ -9,16 +10,50 @@ namespace {
 /// Files up to this size are kept in memory: every effect, and none of the tunes.
 constexpr std::uintmax_t KEPT_BYTES = 64 << 10;
 
+/// The members are in this order so that the reader goes before the bytes it reads.
+struct Decoding {
+    std::filesystem::path location;
+    std::shared_ptr<const std::string> bytes;
+    double seconds;
+    bool loop;
+    std::shared_ptr<VorbisReader> reader;
+    bool failed = false;
+
+    std::unique_ptr<VorbisReader> Open() const {
+        return bytes ? std::make_unique<VorbisReader>(*bytes) : VorbisReader::FromFile(location);
+    }
+
+    std::size_t operator()(std::span<float> samples) {
+        if (!reader && !failed) {
+            try {
+                reader = Open();
+                if (seconds > 0) {
+                    reader->Seek(seconds);
+                }
+            } catch (const std::exception& error) {
+                failed = true;
+                Log::Error("The sound cannot be played: {}", error.what());
+            }
+        }
+        return reader ? reader->Read(samples, loop) : 0;
+    }
+};
+
 } // namespace
 
-std::unique_ptr<VorbisReader> SoundSample::Open() const {
-    return m_bytes.empty() ? VorbisReader::FromFile(m_location) : std::make_unique<VorbisReader>(m_bytes);
+Voice::Feed SoundSample::Decoder(double seconds, bool loop) const {
+    return Decoding{.location = m_location, .bytes = m_bytes, .seconds = seconds, .loop = loop};
 }
 
 void SoundSample::LoadFile(const AssetFile& file, ReadContext&) {
     m_location = file.location;
-    m_bytes = std::filesystem::file_size(file.location) > KEPT_BYTES ? std::string() : file.ReadBytes();
-    m_seconds = Open()->Seconds();
+    m_bytes = std::filesystem::file_size(file.location) > KEPT_BYTES
+                  ? nullptr
+                  : std::make_shared<const std::string>(file.ReadBytes());
+    const std::unique_ptr<VorbisReader> reader = Decoding{.location = m_location, .bytes = m_bytes}.Open();
+    m_seconds = reader->Seconds();
+    m_channels = reader->Channels();
+    m_sampleRate = reader->SampleRate();
 }
 
 void SoundDrive::Describe(Type<SoundDrive>& type) {

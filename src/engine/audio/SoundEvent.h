@@ -1,27 +1,32 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Curve.h"
 
 namespace Tovemark::Engine {
-
-class VorbisReader;
 
 /// An Ogg Vorbis file. It stays compressed until it is played. A long one, such as a tune, stays on disk and is read as
 /// it plays; a short one is kept in memory, so that starting it reads no file.
 class SoundSample : public Asset {
 public:
-    /// From the start.
-    std::unique_ptr<VorbisReader> Open() const;
+    /// Decodes it from that second on, round and round if it loops. It shares nothing with the asset, so it may run on
+    /// another thread, and opens the file at its first call there. One whose file cannot be read writes nothing.
+    Voice::Feed Decoder(double seconds, bool loop) const;
     double Seconds() const { return m_seconds; }
-    std::size_t MemorySize() const override { return m_bytes.size(); }
+    int Channels() const { return m_channels; }
+    int SampleRate() const { return m_sampleRate; }
+    std::size_t MemorySize() const override { return m_bytes ? m_bytes->size() : 0; }
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
 
     std::filesystem::path m_location;
-    std::string m_bytes;
+    /// Empty for one read from its file.
+    std::shared_ptr<const std::string> m_bytes;
     double m_seconds = 0;
+    int m_channels = 0;
+    int m_sampleRate = 0;
 };
 
 /// What a parameter can change. Each is a factor that is 1 when nothing drives it.

@@ -42,8 +42,9 @@ void UserSound::UpdateAll(float delta) {
 void UserSound::Update(float delta) {
     m_allowance = m_ring.size() - m_channels;
     if (!m_voice && AudioDevice::IsOpen()) {
-        m_voice = std::make_unique<Voice>(m_channels, m_sampleRate, SECONDS_AHEAD,
-                                          [this](std::span<float> samples) { return Take(samples); });
+        m_voice = std::make_unique<Voice>(
+            m_channels, m_sampleRate, SECONDS_AHEAD, [this](std::span<float> samples) { return Take(samples); },
+            Voice::Feeding::OnMainThread);
     }
     if (m_voice) {
         m_voice->Update({.gain = Audio::GainOf("bus:/"), .pitch = m_frequency / static_cast<float>(m_sampleRate)},
