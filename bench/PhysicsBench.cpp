@@ -53,7 +53,7 @@ struct BareWorld {
 void BoxesOnBareBullet(benchmark::State& state) {
     BareWorld bare;
     bare.world.stepSimulation(STEP, 0);
-    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
+    for (auto _ : state) {
         bare.world.stepSimulation(STEP, 0);
     }
 }
@@ -71,7 +71,7 @@ void BoxesThroughTheScene(benchmark::State& state) {
     }
     Time::SetScale(static_cast<float>(STEP / Time::VIRTUAL_FRAME));
     Frame::Run();
-    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
+    for (auto _ : state) {
         Frame::Run();
     }
     Time::SetScale(1);

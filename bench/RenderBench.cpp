@@ -111,6 +111,7 @@ void DrawInstancedProps(benchmark::State& state) {
     AddCamera();
     Mesh box(Shapes::Box(Vec3(1)));
     std::vector<Mat4> matrices;
+    matrices.reserve(state.range());
     for (int i = 0; i < state.range(); ++i) {
         matrices.push_back(ComposeMatrix(Slot(i), NO_ROTATION, Vec3(1)));
     }
