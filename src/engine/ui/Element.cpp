@@ -190,6 +190,15 @@ void Element::ClearStyle(StyleId id) {
 
 void Element::InvalidateStyle() {
     m_styleState.needsResolving = true;
+    MarkWorkAbove();
+}
+
+void Element::InvalidateTransitions() {
+    m_styleState.needsTicking = true;
+    MarkWorkAbove();
+}
+
+void Element::MarkWorkAbove() {
     for (Element* above = m_parent; above; above = above->m_parent) {
         above->m_styleState.hasWorkBelow = true;
     }

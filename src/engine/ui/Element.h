@@ -231,6 +231,8 @@ private:
     void Attach(UiPanel& panel);
     void Detach();
     void InvalidateStyle();
+    void InvalidateTransitions();
+    void MarkWorkAbove();
     void InvalidateMatching();
     void OnHoverOrFocusChanged();
     glm::mat3 PanelTransform() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/style/Cascade.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Element.h"
 
 namespace Tovemark::Engine {
@@ -27,6 +28,7 @@ int Cascade::Visit(Element& element, bool match, bool resolve) {
     StyleState& state = element.m_styleState;
     match |= std::exchange(state.needsMatching, false);
     resolve |= std::exchange(state.needsResolving, false) || match;
+    resolve |= std::exchange(state.needsTicking, false) && state.resolvedAt != Time::UnscaledNow();
     if (match) {
         Match(element);
     }
@@ -43,7 +45,7 @@ int Cascade::Visit(Element& element, bool match, bool resolve) {
         }
     }
     if (state.transitions.AnyRunning()) {
-        element.InvalidateStyle();
+        element.InvalidateTransitions();
     }
     return count;
 }
@@ -65,6 +67,7 @@ void Cascade::Match(Element& element) {
 
 int Cascade::Resolve(Element& element) {
     StyleState& state = element.m_styleState;
+    state.resolvedAt = Time::UnscaledNow();
     ComputedStyle style = InheritedFrom(element.m_parent);
     element.ApplyDefaultStyle(style);
     for (const StyleRule* rule : state.rules) {
