@@ -31,6 +31,16 @@ bool Holds(const ConvexPolygon& polygon, Vec2 point) {
     return true;
 }
 
+/// For a piece that runs so that its inside is where `Side` is positive.
+bool IsInside(const ConvexPolygon& piece, Vec2 point) {
+    for (std::size_t edge = 0; edge < piece.size(); ++edge) {
+        if (!(Side(piece, edge, point) >= 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void KeepInside(const ConvexPolygon& piece, std::size_t edge, const ConvexPolygon& polygon, ConvexPolygon& kept) {
     kept.clear();
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -103,6 +113,11 @@ void ClipRegion::Cut(std::span<const Corner> polygon, const std::function<void(s
     static ConvexPolygon part;
     static ConvexPolygon kept;
     for (const ConvexPolygon& piece : m_pieces) {
+        // Most of what is drawn lies wholly inside its clip, and comes out of it as it went in.
+        if (std::ranges::all_of(polygon, [&](const Corner& corner) { return IsInside(piece, corner.position); })) {
+            emit(polygon);
+            continue;
+        }
         part.assign(polygon.begin(), polygon.end());
         for (std::size_t edge = 0; edge < piece.size() && !part.empty(); ++edge) {
             KeepInside(piece, edge, part, kept);
