@@ -2,6 +2,8 @@
 
 #include "engine/render/VectorImage.h"
 
+#include <bit>
+
 namespace Tovemark::Engine {
 namespace {
 
@@ -29,6 +31,24 @@ bool Holds(const ConvexPolygon& polygon, Vec2 point) {
         }
     }
     return true;
+}
+
+/// FNV-1a over the corners' bits, with each piece's size between them.
+std::uint64_t FingerprintOf(const std::vector<ConvexPolygon>& pieces) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&](std::uint32_t word) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash = (hash ^ ((word >> (8 * byte)) & 0xff)) * 1099511628211ULL;
+        }
+    };
+    for (const ConvexPolygon& piece : pieces) {
+        mix(static_cast<std::uint32_t>(piece.size()));
+        for (const Corner& corner : piece) {
+            mix(std::bit_cast<std::uint32_t>(corner.position.x));
+            mix(std::bit_cast<std::uint32_t>(corner.position.y));
+        }
+    }
+    return hash;
 }
 
 /// For a piece that runs so that its inside is where `Side` is positive.
@@ -99,6 +119,7 @@ ClipRegion::ClipRegion(std::vector<ConvexPolygon> pieces) : m_pieces(std::move(p
             std::ranges::reverse(piece);
         }
     }
+    m_fingerprint = FingerprintOf(m_pieces);
 }
 
 ClipRegion ClipRegion::Intersect(const std::vector<ConvexPolygon>& shape) const {

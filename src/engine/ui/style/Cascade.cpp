@@ -35,6 +35,8 @@ int Cascade::Visit(Element& element, bool match, bool resolve) {
     const int effects = resolve ? Resolve(element) : 0;
     if (effects & StyleProperty::LAYOUT) {
         element.InvalidateLayout();
+    } else if (effects & StyleProperty::LOOK) {
+        element.InvalidateLook();
     }
 
     int count = resolve;
@@ -80,7 +82,9 @@ int Cascade::Resolve(Element& element) {
 
     int effects = 0;
     for (const StyleProperty& property : StyleProperty::All()) {
-        effects |= property.differs(state.resolved, style) ? property.effects : 0;
+        if (property.differs(state.resolved, style)) {
+            effects |= property.effects | (property.effects & StyleProperty::PLACEMENT ? 0 : StyleProperty::LOOK);
+        }
     }
     state.resolved = std::move(style);
     return effects;
