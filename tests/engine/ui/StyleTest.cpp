@@ -74,6 +74,12 @@ TEST_F(StyleTest, ATransitionMovesOnOncePerFrameHoweverOftenThePanelIsRefreshed)
     RunFrames();
     EXPECT_GT(element->Resolved().opacity, shown);
     EXPECT_LT(element->Resolved().opacity, 1);
+
+    RunSeconds(1);
+    EXPECT_EQ(element->Resolved().opacity, 1);
+    const UiPanel::Work done = UiPanel::Screen().WorkDone();
+    RunFrames(2);
+    EXPECT_EQ(UiPanel::Screen().WorkDone(), done);
 }
 
 TEST_F(StyleTest, MistakesNameFileAndLine) {

@@ -28,18 +28,18 @@ int Cascade::Visit(Element& element, bool match, bool resolve) {
     StyleState& state = element.m_styleState;
     match |= std::exchange(state.needsMatching, false);
     resolve |= std::exchange(state.needsResolving, false) || match;
-    resolve |= std::exchange(state.needsTicking, false) && state.resolvedAt != Time::UnscaledNow();
+    const bool ticks = std::exchange(state.needsTicking, false) && state.resolvedAt != Time::UnscaledNow();
     if (match) {
         Match(element);
     }
-    const int effects = resolve ? Resolve(element) : 0;
+    const int effects = resolve ? Resolve(element) : ticks ? Tick(element) : 0;
     if (effects & StyleProperty::LAYOUT) {
         element.InvalidateLayout();
     } else if (effects & StyleProperty::LOOK) {
         element.InvalidateLook();
     }
 
-    int count = resolve;
+    int count = resolve || ticks;
     const bool inheritanceChanged = effects & StyleProperty::INHERITED;
     if (std::exchange(state.hasWorkBelow, false) || match || inheritanceChanged) {
         for (const std::shared_ptr<Element>& child : element.m_children) {
@@ -67,6 +67,13 @@ void Cascade::Match(Element& element) {
     std::ranges::stable_sort(rules, {}, [](const StyleRule* rule) { return rule->selector.Specificity(); });
 }
 
+// Nothing but the clock has changed, so the rules would give what they gave before: only the transitions move.
+int Cascade::Tick(Element& element) {
+    StyleState& state = element.m_styleState;
+    state.resolvedAt = Time::UnscaledNow();
+    return state.transitions.Advance(state.resolved);
+}
+
 int Cascade::Resolve(Element& element) {
     StyleState& state = element.m_styleState;
     state.resolvedAt = Time::UnscaledNow();
@@ -82,9 +89,7 @@ int Cascade::Resolve(Element& element) {
 
     int effects = 0;
     for (const StyleProperty& property : StyleProperty::All()) {
-        if (property.differs(state.resolved, style)) {
-            effects |= property.effects | (property.effects & StyleProperty::PLACEMENT ? 0 : StyleProperty::LOOK);
-        }
+        effects |= property.differs(state.resolved, style) ? property.EffectsOfChange() : 0;
     }
     state.resolved = std::move(style);
     return effects;

@@ -35,8 +35,9 @@ public:
 private:
     static int Visit(Element& element, bool match, bool resolve);
     static void Match(Element& element);
-    /// Returns what the properties that changed affect.
+    /// Both return what the properties that changed affect.
     static int Resolve(Element& element);
+    static int Tick(Element& element);
 };
 
 } // namespace Tovemark::Engine

@@ -115,6 +115,9 @@ struct StyleProperty {
     static const StyleProperty& Of(StyleId id) { return All()[static_cast<std::size_t>(id)]; }
     static const StyleProperty* Find(std::string_view name);
 
+    /// What a change of its value affects.
+    int EffectsOfChange() const { return effects | (effects & PLACEMENT ? 0 : LOOK); }
+
     StyleId id;
     std::string_view name;
     int effects;
