@@ -88,7 +88,7 @@ const ClipRegion& Painter::ClipOf(const Element& element, PaintRecord& record, c
 
 void Painter::PaintOwnLook(const Element& element, PaintRecord& record, const ComputedStyle& style, Vec2 size) {
     const int glyphs = GlyphAtlas::Shared().Generation();
-    const PaintRecord::Key key{m_context.transform, m_context.opacity, m_context.clip->Fingerprint(),
+    const PaintRecord::Key key{m_context.transform, m_context.clip->Fingerprint(),
                                element.m_lookVersion, size, element.ContentBox(), m_pixelsPerUnit, glyphs};
     const auto isGone = [](const PaintRecord::Run& run) { return run.hasPicture && !run.picture; };
     if (record.paintedFor == key && std::ranges::none_of(record.runs, isGone)) {
@@ -109,6 +109,7 @@ void Painter::PaintOwnLook(const Element& element, PaintRecord& record, const Co
     for (std::uint32_t& index : record.indices) {
         index -= static_cast<std::uint32_t>(firstVertex);
     }
+    Fade(firstVertex);
     // Glyphs placed before the atlas changed under the painting are elsewhere now.
     record.paintedFor = GlyphAtlas::Shared().Generation() == glyphs ? std::optional(key) : std::nullopt;
 }
@@ -132,6 +133,7 @@ void Painter::Replay(const PaintRecord& record) {
         vertex += run.vertexCount;
         index += run.indexCount;
     }
+    Fade(base);
 }
 
 void Painter::PaintBackground(const ComputedStyle& style, Vec2 size) {
@@ -252,6 +254,14 @@ std::size_t Painter::PlaceInBatch(const Texture* picture) {
     return 0;
 }
 
+void Painter::Fade(std::size_t firstVertex) {
+    if (m_context.opacity != 1) {
+        std::for_each(m_mesh.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), m_mesh.vertices.end(),
+                      [&](UiMesh::Vertex& each) { each.color *= m_context.opacity; });
+    }
+}
+
+// At full opacity: the element's own look is faded as a whole once it is painted or copied.
 void Painter::Emit(std::span<const Corner> polygon, const Brush& brush) {
     const Vec2 field = brush.field + Vec2(PlaceInBatch(brush.picture), 0);
     if (m_runs) {
@@ -263,7 +273,7 @@ void Painter::Emit(std::span<const Corner> polygon, const Brush& brush) {
         m_runs->back().indexCount += static_cast<std::uint32_t>(3 * (polygon.size() - 2));
     }
     const auto first = static_cast<std::uint32_t>(m_mesh.vertices.size());
-    const Vec4 color = brush.color.WithAlpha(1).ToVec4() * brush.color.a * m_context.opacity;
+    const Vec4 color = brush.color.WithAlpha(1).ToVec4() * brush.color.a;
     for (const Corner& corner : polygon) {
         m_mesh.vertices.push_back({corner.position, corner.uv, color, field});
     }

@@ -30,14 +30,12 @@ struct UiMesh {
     std::vector<Batch> batches;
 };
 
-/// What painting an element put into the mesh, kept on the element. While nothing that shapes it has changed, the next
-/// painting copies it instead of drawing and cutting it again; when only a transform or opacity above it changes, the
-/// clip and the look are still what they were, but the triangles are made anew.
+/// What painting an element put into the mesh, at full opacity, kept on the element. While nothing that shapes it has
+/// changed, the next painting copies and fades it instead of drawing and cutting it again.
 struct PaintRecord {
     /// Everything that its own triangles depend on.
     struct Key {
         glm::mat3 transform;
-        float opacity;
         std::uint64_t clip;
         int look;
         Vec2 size;
@@ -106,6 +104,8 @@ private:
     /// Its background and content, from the record when that is still good.
     void PaintOwnLook(const Element& element, PaintRecord& record, const ComputedStyle& style, Vec2 size);
     void Replay(const PaintRecord& record);
+    /// Brings the vertices from this one on to the present opacity.
+    void Fade(std::size_t firstVertex);
     void PaintBackground(const ComputedStyle& style, Vec2 size);
     void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const ComputedStyle& style, std::optional<Color> color,
                     float growth);
