@@ -4,6 +4,7 @@
 #include "engine/scene/Destruction.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/layout/BoxLayout.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace Tovemark::Engine {
 
@@ -12,6 +13,9 @@ void Element::Describe(Type<Element>& type) {
         .Field("picking-mode", &Element::m_picking)
         .Field("focusable", &Element::m_isFocusable);
 }
+
+// Here, where the paint record is a complete type.
+Element::Element() = default;
 
 Element::~Element() {
     for (const std::shared_ptr<Element>& child : m_children) {
@@ -190,6 +194,15 @@ void Element::ClearStyle(StyleId id) {
 
 void Element::InvalidateStyle() {
     m_styleState.needsResolving = true;
+    MarkWorkAbove();
+}
+
+void Element::InvalidateTransitions() {
+    m_styleState.needsTicking = true;
+    MarkWorkAbove();
+}
+
+void Element::MarkWorkAbove() {
     for (Element* above = m_parent; above; above = above->m_parent) {
         above->m_styleState.hasWorkBelow = true;
     }
@@ -207,6 +220,7 @@ void Element::OnHoverOrFocusChanged() {
 }
 
 void Element::InvalidateLayout() {
+    InvalidateLook();
     for (Element* element = this; element; element = element->m_parent) {
         element->m_layoutState.Forget();
     }
@@ -229,9 +243,11 @@ glm::mat3 Element::LocalTransform() const {
     const ComputedStyle& style = Resolved();
     const Rect& box = m_layoutState.box;
     const Vec2 origin = style.transformOrigin.Resolve(box.Size());
+    // Most elements are upright, and spare the trigonometry.
     const float angle = glm::radians(style.rotate);
-    const Vec2 across = Vec2(std::cos(angle), std::sin(angle)) * style.scale.x;
-    const Vec2 down = Vec2(-std::sin(angle), std::cos(angle)) * style.scale.y;
+    const Vec2 turn = style.rotate == 0 ? Vec2(1, 0) : Vec2(std::cos(angle), std::sin(angle));
+    const Vec2 across = turn * style.scale.x;
+    const Vec2 down = Vec2(-turn.y, turn.x) * style.scale.y;
     const Vec2 corner = box.Min() + style.translate.Resolve(box.Size()) + origin - across * origin.x - down * origin.y;
     return {Vec3(across, 0), Vec3(down, 0), Vec3(corner, 1)};
 }

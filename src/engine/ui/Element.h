@@ -11,6 +11,7 @@
 namespace Tovemark::Engine {
 
 class Painter;
+struct PaintRecord;
 class UiPanel;
 
 /// Ignore holds for one element only: its children can still be hit, and their events bubble through it.
@@ -32,7 +33,7 @@ public:
         return element.get();
     }
 
-    Element() = default;
+    Element();
     Element(const Element&) = delete;
     ~Element() override;
 
@@ -231,6 +232,10 @@ private:
     void Attach(UiPanel& panel);
     void Detach();
     void InvalidateStyle();
+    /// What it draws itself must be painted anew, rather than copied from the last painting.
+    void InvalidateLook() { ++m_lookVersion; }
+    void InvalidateTransitions();
+    void MarkWorkAbove();
     void InvalidateMatching();
     void OnHoverOrFocusChanged();
     glm::mat3 PanelTransform() const;
@@ -249,6 +254,8 @@ private:
     std::vector<std::shared_ptr<Handler>> m_handlers;
     StyleState m_styleState;
     LayoutState m_layoutState;
+    mutable std::unique_ptr<PaintRecord> m_paintRecord;
+    int m_lookVersion = 0;
     PickingMode m_picking = PickingMode::Position;
     int m_hoverCount = 0;
     bool m_isFocusable = false;

@@ -1,6 +1,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/text/ShapedText.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/controls/Label.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace Tovemark::Engine {
 namespace {
@@ -30,6 +32,100 @@ TEST_F(PaintTest, MirroredClippedRotatedSubtreeIsHitExactlyWhereItIsDrawn) {
     EXPECT_THAT(drawn, testing::AllOf(testing::Gt(4000), testing::Lt(5900)));
     EXPECT_LE(mismatches, 3);
     EXPECT_FALSE(Get("flat")->Layout().Contains(Get("flat")->PanelToLocal({960, 540})));
+}
+
+/// A page with a clipped picture frame, a caption and three pictures, which take two draw calls.
+struct Page {
+    float scale = 1;
+    float opacity = 1;
+    std::string caption = "Page one";
+    Color frame = Color::White();
+    bool lastInFront = false;
+
+    void Build(Element& root, std::span<Texture* const> pictures) const {
+        const Ref<Element> page = root.AddNew("page");
+        page->SetStyle(Style::Width, 600);
+        page->SetStyle(Style::Height, 400);
+        page->SetStyle(Style::BackgroundColor, Color{0.9f, 0.8f, 0.6f, 1});
+        const Ref<Element> mask = page->AddNew("mask");
+        mask->SetStyle(Style::Overflow, OverflowStyle::Hidden);
+        mask->SetStyle(Style::Rotate, 10);
+        mask->SetStyle(Style::FlexDirection, DirectionStyle::Row);
+        mask->SetStyle(Style::Height, 300);
+        for (Texture* picture : pictures) {
+            const Ref<Element> image = mask->AddNew(picture == pictures[0] ? "first" : "picture");
+            image->SetStyle(Style::Width, 250);
+            image->SetStyle(Style::FlexShrink, 0);
+            image->SetStyle(Style::BackgroundImage, Background(picture));
+        }
+        page->AddNew<Label>("caption")->SetStyle(Style::Outline, {2, Color::Black()});
+        Apply(*page);
+    }
+
+    void Apply(Element& page) const {
+        page.SetStyle(Style::Scale, Vec2(scale, 1));
+        page.SetStyle(Style::Opacity, opacity);
+        page.Find<Label>("caption")->SetText(caption);
+        page.Find("mask")->SetStyle(Style::BackgroundColor, frame);
+        if (lastInFront) {
+            page.Find("first")->BringToFront();
+        }
+    }
+};
+
+UiMesh PaintOf(UiPanel& panel) {
+    panel.Refresh();
+    UiMesh mesh;
+    Painter::Paint(panel, 1.5f, mesh);
+    return mesh;
+}
+
+void ExpectSame(const UiMesh& kept, const UiMesh& fresh) {
+    ASSERT_EQ(kept.vertices.size(), fresh.vertices.size());
+    for (std::size_t i = 0; i < kept.vertices.size(); ++i) {
+        const UiMesh::Vertex& a = kept.vertices[i];
+        const UiMesh::Vertex& b = fresh.vertices[i];
+        ASSERT_TRUE(a.position == b.position && a.uv == b.uv && a.color == b.color && a.field == b.field) << i;
+    }
+    EXPECT_EQ(kept.indices, fresh.indices);
+    ASSERT_EQ(kept.batches.size(), fresh.batches.size());
+    for (std::size_t i = 0; i < kept.batches.size(); ++i) {
+        EXPECT_EQ(kept.batches[i].indexCount, fresh.batches[i].indexCount);
+        EXPECT_EQ(kept.batches[i].pictures[0], fresh.batches[i].pictures[0]);
+        EXPECT_EQ(kept.batches[i].pictures[1], fresh.batches[i].pictures[1]);
+    }
+}
+
+TEST_F(PaintTest, ARepaintThatKeepsWhatDidNotChangeMatchesAFreshPainting) {
+    std::vector<std::unique_ptr<Texture>> owned;
+    std::vector<Texture*> pictures;
+    for (int i = 0; i < 3; ++i) {
+        pictures.push_back(owned.emplace_back(std::make_unique<Texture>(Int2(4, 4))).get());
+    }
+    UiPanel kept(Vec2(800, 600));
+    Page page;
+    page.Build(kept.Root(), pictures);
+    ExpectSame(PaintOf(kept), PaintOf(kept));
+
+    const std::function<void(Page&)> steps[] = {
+        [](Page& p) { p.scale = 0.5f; },       [](Page& p) { p.caption = "Page two"; },
+        [](Page& p) { p.frame = Color::Black(); }, [](Page& p) { p.opacity = 0.5f; },
+        [](Page& p) { p.lastInFront = true; },  [](Page& p) { p.scale = -0.25f; },
+    };
+    for (const auto& step : steps) {
+        step(page);
+        page.Apply(*kept.Root().Find("page"));
+        UiPanel fresh(Vec2(800, 600));
+        page.Build(fresh.Root(), pictures);
+        ExpectSame(PaintOf(kept), PaintOf(fresh));
+    }
+
+    // A picture that is gone is left out, as a fresh painting leaves out a picture that is not there.
+    owned.back().reset();
+    pictures.back() = nullptr;
+    UiPanel fresh(Vec2(800, 600));
+    page.Build(fresh.Root(), pictures);
+    ExpectSame(PaintOf(kept), PaintOf(fresh));
 }
 
 TEST_F(PaintTest, TextTakesTagsFallbackFacesEllipsisAndBrokenBytes) {

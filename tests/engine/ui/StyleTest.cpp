@@ -57,6 +57,31 @@ TEST_F(StyleTest, TransitionsRunInRealTimeFromTheShownValue) {
     EXPECT_EQ(element->Resolved().opacity, 1);
 }
 
+TEST_F(StyleTest, ATransitionMovesOnOncePerFrameHoweverOftenThePanelIsRefreshed) {
+    Show("<Element name='a' style='opacity: 0'/>", "#a { transition: opacity 1s linear }");
+    const Ref<Element> element = Get("a");
+    element->SetStyle(Style::Opacity, 1);
+    RunFrames(2);
+    const float shown = element->Resolved().opacity;
+    const UiPanel::Work before = UiPanel::Screen().WorkDone();
+    for (int i = 0; i < 3; ++i) {
+        element->Layout();
+        UiPanel::Screen().Update();
+    }
+    EXPECT_EQ(UiPanel::Screen().WorkDone(), before);
+    EXPECT_EQ(element->Resolved().opacity, shown);
+
+    RunFrames();
+    EXPECT_GT(element->Resolved().opacity, shown);
+    EXPECT_LT(element->Resolved().opacity, 1);
+
+    RunSeconds(1);
+    EXPECT_EQ(element->Resolved().opacity, 1);
+    const UiPanel::Work done = UiPanel::Screen().WorkDone();
+    RunFrames(2);
+    EXPECT_EQ(UiPanel::Screen().WorkDone(), done);
+}
+
 TEST_F(StyleTest, MistakesNameFileAndLine) {
     const struct {
         std::string path, text, message;

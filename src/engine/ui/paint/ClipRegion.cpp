@@ -2,6 +2,8 @@
 
 #include "engine/render/VectorImage.h"
 
+#include <bit>
+
 namespace Tovemark::Engine {
 namespace {
 
@@ -25,6 +27,34 @@ bool Holds(const ConvexPolygon& polygon, Vec2 point) {
     const float winding = Winding(polygon);
     for (std::size_t edge = 0; edge < polygon.size(); ++edge) {
         if (Side(polygon, edge, point) * winding < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// FNV-1a over the corners' bits, with each piece's size between them.
+std::uint64_t FingerprintOf(const std::vector<ConvexPolygon>& pieces) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&](std::uint32_t word) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash = (hash ^ ((word >> (8 * byte)) & 0xff)) * 1099511628211ULL;
+        }
+    };
+    for (const ConvexPolygon& piece : pieces) {
+        mix(static_cast<std::uint32_t>(piece.size()));
+        for (const Corner& corner : piece) {
+            mix(std::bit_cast<std::uint32_t>(corner.position.x));
+            mix(std::bit_cast<std::uint32_t>(corner.position.y));
+        }
+    }
+    return hash;
+}
+
+/// For a piece that runs so that its inside is where `Side` is positive.
+bool IsInside(const ConvexPolygon& piece, Vec2 point) {
+    for (std::size_t edge = 0; edge < piece.size(); ++edge) {
+        if (!(Side(piece, edge, point) >= 0)) {
             return false;
         }
     }
@@ -89,6 +119,7 @@ ClipRegion::ClipRegion(std::vector<ConvexPolygon> pieces) : m_pieces(std::move(p
             std::ranges::reverse(piece);
         }
     }
+    m_fingerprint = FingerprintOf(m_pieces);
 }
 
 ClipRegion ClipRegion::Intersect(const std::vector<ConvexPolygon>& shape) const {
@@ -103,6 +134,11 @@ void ClipRegion::Cut(std::span<const Corner> polygon, const std::function<void(s
     static ConvexPolygon part;
     static ConvexPolygon kept;
     for (const ConvexPolygon& piece : m_pieces) {
+        // Most of what is drawn lies wholly inside its clip, and comes out of it as it went in.
+        if (std::ranges::all_of(polygon, [&](const Corner& corner) { return IsInside(piece, corner.position); })) {
+            emit(polygon);
+            continue;
+        }
         part.assign(polygon.begin(), polygon.end());
         for (std::size_t edge = 0; edge < piece.size() && !part.empty(); ++edge) {
             KeepInside(piece, edge, part, kept);

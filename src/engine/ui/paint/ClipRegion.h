@@ -24,6 +24,8 @@ public:
     explicit ClipRegion(std::vector<ConvexPolygon> pieces);
 
     bool IsEmpty() const { return m_pieces.empty(); }
+    /// Equal for regions of the same pieces, so that what was cut to one can stand for what would be cut to the other.
+    std::uint64_t Fingerprint() const { return m_fingerprint; }
     ClipRegion Intersect(const std::vector<ConvexPolygon>& shape) const;
     /// Calls `emit` with each part of the polygon that shows.
     void Cut(std::span<const Corner> polygon, const std::function<void(std::span<const Corner>)>& emit) const;
@@ -31,6 +33,7 @@ public:
 private:
     /// Each runs so that its inside is where `Side` is positive.
     std::vector<ConvexPolygon> m_pieces;
+    std::uint64_t m_fingerprint;
 };
 
 } // namespace Tovemark::Engine

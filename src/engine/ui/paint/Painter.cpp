@@ -54,23 +54,86 @@ void Painter::PaintElement(const Element& element, const Context& outer) {
     }
 
     const Vec2 size = element.m_layoutState.box.Size();
-    std::optional<ClipRegion> clip;
+    if (!element.m_paintRecord) {
+        element.m_paintRecord = std::make_unique<PaintRecord>();
+    }
+    PaintRecord& record = *element.m_paintRecord;
     if (style.overflow == OverflowStyle::Hidden) {
-        std::vector<ConvexPolygon> shape = ClipShape(style, size);
-        std::ranges::for_each(shape, [&](ConvexPolygon& piece) { Transform(piece, context.transform); });
-        context.clip = &clip.emplace(outer.clip->Intersect(shape));
+        m_context = context;
+        context.clip = &ClipOf(element, record, style, size, *outer.clip);
     }
     if (context.clip->IsEmpty()) {
         return;
     }
     if (style.visibility == VisibilityStyle::Visible) {
         m_context = context;
-        PaintBackground(style, size);
-        element.PaintContent(*this);
+        PaintOwnLook(element, record, style, size);
     }
     for (const std::shared_ptr<Element>& child : element.m_children) {
         PaintElement(*child, context);
     }
+}
+
+const ClipRegion& Painter::ClipOf(const Element& element, PaintRecord& record, const ComputedStyle& style, Vec2 size,
+                                  const ClipRegion& outer) {
+    const PaintRecord::ClipKey key{m_context.transform, outer.Fingerprint(), element.m_lookVersion, size};
+    if (record.clippedFor != key || !record.clip) {
+        std::vector<ConvexPolygon> shape = ClipShape(style, size);
+        std::ranges::for_each(shape, [&](ConvexPolygon& piece) { Transform(piece, m_context.transform); });
+        record.clip.emplace(outer.Intersect(shape));
+        record.clippedFor = key;
+    }
+    return *record.clip;
+}
+
+void Painter::PaintOwnLook(const Element& element, PaintRecord& record, const ComputedStyle& style, Vec2 size) {
+    const int glyphs = GlyphAtlas::Shared().Generation();
+    const PaintRecord::Key key{m_context.transform, m_context.clip->Fingerprint(),
+                               element.m_lookVersion, size, element.ContentBox(), m_pixelsPerUnit, glyphs};
+    const auto isGone = [](const PaintRecord::Run& run) { return run.hasPicture && !run.picture; };
+    if (record.paintedFor == key && std::ranges::none_of(record.runs, isGone)) {
+        Replay(record);
+        return;
+    }
+
+    const std::size_t firstVertex = m_mesh.vertices.size();
+    const std::size_t firstIndex = m_mesh.indices.size();
+    record.runs.clear();
+    m_runs = &record.runs;
+    PaintBackground(style, size);
+    element.PaintContent(*this);
+    m_runs = nullptr;
+
+    record.vertices.assign(m_mesh.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), m_mesh.vertices.end());
+    record.indices.assign(m_mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex), m_mesh.indices.end());
+    for (std::uint32_t& index : record.indices) {
+        index -= static_cast<std::uint32_t>(firstVertex);
+    }
+    Fade(firstVertex);
+    // Glyphs placed before the atlas changed under the painting are elsewhere now.
+    record.paintedFor = GlyphAtlas::Shared().Generation() == glyphs ? std::optional(key) : std::nullopt;
+}
+
+void Painter::Replay(const PaintRecord& record) {
+    const auto base = static_cast<std::uint32_t>(m_mesh.vertices.size());
+    std::size_t vertex = 0;
+    std::size_t index = 0;
+    for (const PaintRecord::Run& run : record.runs) {
+        const std::size_t place = PlaceInBatch(run.picture.Get());
+        const auto from = record.vertices.begin() + static_cast<std::ptrdiff_t>(vertex);
+        m_mesh.vertices.insert(m_mesh.vertices.end(), from, from + run.vertexCount);
+        if (run.hasPicture) {
+            std::for_each(m_mesh.vertices.end() - run.vertexCount, m_mesh.vertices.end(),
+                          [&](UiMesh::Vertex& each) { each.field.x = static_cast<float>(place); });
+        }
+        for (std::size_t i = index; i < index + run.indexCount; ++i) {
+            m_mesh.indices.push_back(base + record.indices[i]);
+        }
+        m_mesh.batches.back().indexCount += run.indexCount;
+        vertex += run.vertexCount;
+        index += run.indexCount;
+    }
+    Fade(base);
 }
 
 void Painter::PaintBackground(const ComputedStyle& style, Vec2 size) {
@@ -191,10 +254,26 @@ std::size_t Painter::PlaceInBatch(const Texture* picture) {
     return 0;
 }
 
+void Painter::Fade(std::size_t firstVertex) {
+    if (m_context.opacity != 1) {
+        std::for_each(m_mesh.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), m_mesh.vertices.end(),
+                      [&](UiMesh::Vertex& each) { each.color *= m_context.opacity; });
+    }
+}
+
+// At full opacity: the element's own look is faded as a whole once it is painted or copied.
 void Painter::Emit(std::span<const Corner> polygon, const Brush& brush) {
     const Vec2 field = brush.field + Vec2(PlaceInBatch(brush.picture), 0);
+    if (m_runs) {
+        if (m_runs->empty() || m_runs->back().picture.Get() != brush.picture ||
+            m_runs->back().hasPicture != (brush.picture != nullptr)) {
+            m_runs->push_back({brush.picture, brush.picture != nullptr, 0, 0});
+        }
+        m_runs->back().vertexCount += static_cast<std::uint32_t>(polygon.size());
+        m_runs->back().indexCount += static_cast<std::uint32_t>(3 * (polygon.size() - 2));
+    }
     const auto first = static_cast<std::uint32_t>(m_mesh.vertices.size());
-    const Vec4 color = brush.color.WithAlpha(1).ToVec4() * brush.color.a * m_context.opacity;
+    const Vec4 color = brush.color.WithAlpha(1).ToVec4() * brush.color.a;
     for (const Corner& corner : polygon) {
         m_mesh.vertices.push_back({corner.position, corner.uv, color, field});
     }

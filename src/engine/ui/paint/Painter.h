@@ -30,6 +30,45 @@ struct UiMesh {
     std::vector<Batch> batches;
 };
 
+/// What painting an element put into the mesh, at full opacity, kept on the element. While nothing that shapes it has
+/// changed, the next painting copies and fades it instead of drawing and cutting it again.
+struct PaintRecord {
+    /// Everything that its own triangles depend on.
+    struct Key {
+        glm::mat3 transform;
+        std::uint64_t clip;
+        int look;
+        Vec2 size;
+        Rect content;
+        float pixelsPerUnit;
+        int glyphs;
+        bool operator==(const Key&) const = default;
+    };
+    /// Triangles of one picture, or of none.
+    struct Run {
+        Ref<const Texture> picture;
+        bool hasPicture;
+        std::uint32_t vertexCount;
+        std::uint32_t indexCount;
+    };
+    struct ClipKey {
+        glm::mat3 transform;
+        std::uint64_t outer;
+        int look;
+        Vec2 size;
+        bool operator==(const ClipKey&) const = default;
+    };
+
+    std::optional<Key> paintedFor;
+    std::vector<UiMesh::Vertex> vertices;
+    /// Counted from the first of its vertices.
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+    /// What it clips its children to, when its overflow is hidden.
+    std::optional<ClipKey> clippedFor;
+    std::optional<ClipRegion> clip;
+};
+
 /// The size that a sprite, texture or vector image has by itself.
 Vec2 NaturalSize(const Background& image);
 
@@ -60,6 +99,13 @@ private:
     Painter(UiMesh& mesh, float pixelsPerUnit) : m_mesh(mesh), m_pixelsPerUnit(pixelsPerUnit) {}
 
     void PaintElement(const Element& element, const Context& outer);
+    const ClipRegion& ClipOf(const Element& element, PaintRecord& record, const ComputedStyle& style, Vec2 size,
+                             const ClipRegion& outer);
+    /// Its background and content, from the record when that is still good.
+    void PaintOwnLook(const Element& element, PaintRecord& record, const ComputedStyle& style, Vec2 size);
+    void Replay(const PaintRecord& record);
+    /// Brings the vertices from this one on to the present opacity.
+    void Fade(std::size_t firstVertex);
     void PaintBackground(const ComputedStyle& style, Vec2 size);
     void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const ComputedStyle& style, std::optional<Color> color,
                     float growth);
@@ -72,6 +118,8 @@ private:
     UiMesh& m_mesh;
     float m_pixelsPerUnit;
     Context m_context{};
+    /// Where Emit notes what it adds, while an element's own look is painted.
+    std::vector<PaintRecord::Run>* m_runs = nullptr;
 };
 
 } // namespace Tovemark::Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/style/Cascade.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Element.h"
 
 namespace Tovemark::Engine {
@@ -27,15 +28,18 @@ int Cascade::Visit(Element& element, bool match, bool resolve) {
     StyleState& state = element.m_styleState;
     match |= std::exchange(state.needsMatching, false);
     resolve |= std::exchange(state.needsResolving, false) || match;
+    const bool ticks = std::exchange(state.needsTicking, false) && state.resolvedAt != Time::UnscaledNow();
     if (match) {
         Match(element);
     }
-    const int effects = resolve ? Resolve(element) : 0;
+    const int effects = resolve ? Resolve(element) : ticks ? Tick(element) : 0;
     if (effects & StyleProperty::LAYOUT) {
         element.InvalidateLayout();
+    } else if (effects & StyleProperty::LOOK) {
+        element.InvalidateLook();
     }
 
-    int count = resolve;
+    int count = resolve || ticks;
     const bool inheritanceChanged = effects & StyleProperty::INHERITED;
     if (std::exchange(state.hasWorkBelow, false) || match || inheritanceChanged) {
         for (const std::shared_ptr<Element>& child : element.m_children) {
@@ -43,7 +47,7 @@ int Cascade::Visit(Element& element, bool match, bool resolve) {
         }
     }
     if (state.transitions.AnyRunning()) {
-        element.InvalidateStyle();
+        element.InvalidateTransitions();
     }
     return count;
 }
@@ -63,8 +67,16 @@ void Cascade::Match(Element& element) {
     std::ranges::stable_sort(rules, {}, [](const StyleRule* rule) { return rule->selector.Specificity(); });
 }
 
+// Nothing but the clock has changed, so the rules would give what they gave before: only the transitions move.
+int Cascade::Tick(Element& element) {
+    StyleState& state = element.m_styleState;
+    state.resolvedAt = Time::UnscaledNow();
+    return state.transitions.Advance(state.resolved);
+}
+
 int Cascade::Resolve(Element& element) {
     StyleState& state = element.m_styleState;
+    state.resolvedAt = Time::UnscaledNow();
     ComputedStyle style = InheritedFrom(element.m_parent);
     element.ApplyDefaultStyle(style);
     for (const StyleRule* rule : state.rules) {
@@ -77,7 +89,7 @@ int Cascade::Resolve(Element& element) {
 
     int effects = 0;
     for (const StyleProperty& property : StyleProperty::All()) {
-        effects |= property.differs(state.resolved, style) ? property.effects : 0;
+        effects |= property.differs(state.resolved, style) ? property.EffectsOfChange() : 0;
     }
     state.resolved = std::move(style);
     return effects;

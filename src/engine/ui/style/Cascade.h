@@ -14,7 +14,11 @@ struct StyleState {
     /// It and everything below must be matched against the sheets again.
     bool needsMatching = true;
     bool needsResolving = true;
+    /// Its transitions move on once the clock has.
+    bool needsTicking = false;
     bool hasWorkBelow = false;
+    /// The clock at the last resolving, so that a panel refreshed again within a frame resolves nothing anew.
+    double resolvedAt = -1;
     /// Nothing transitions into the first style after an attachment.
     bool isResolved = false;
     mutable bool dependsOnHoverOrFocus = false;
@@ -31,8 +35,9 @@ public:
 private:
     static int Visit(Element& element, bool match, bool resolve);
     static void Match(Element& element);
-    /// Returns what the properties that changed affect.
+    /// Both return what the properties that changed affect.
     static int Resolve(Element& element);
+    static int Tick(Element& element);
 };
 
 } // namespace Tovemark::Engine

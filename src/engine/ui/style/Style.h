@@ -41,11 +41,11 @@
     X(Gap, "gap", gap, Length, LAYOUT, 0) \
     X(Visibility, "visibility", visibility, VisibilityStyle, INHERITED, VisibilityStyle::Visible) \
     X(Overflow, "overflow", overflow, OverflowStyle, PAINT, OverflowStyle::Visible) \
-    X(Opacity, "opacity", opacity, float, PAINT, 1) \
-    X(Scale, "scale", scale, Vec2, PAINT, 1) \
-    X(Rotate, "rotate", rotate, float, PAINT, 0) \
-    X(Translate, "translate", translate, Length2, PAINT, ) \
-    X(TransformOrigin, "transform-origin", transformOrigin, Length2, PAINT, Length::Percent(50), Length::Percent(50)) \
+    X(Opacity, "opacity", opacity, float, PLACEMENT, 1) \
+    X(Scale, "scale", scale, Vec2, PLACEMENT, 1) \
+    X(Rotate, "rotate", rotate, float, PLACEMENT, 0) \
+    X(Translate, "translate", translate, Length2, PLACEMENT, ) \
+    X(TransformOrigin, "transform-origin", transformOrigin, Length2, PLACEMENT, Length::Percent(50), Length::Percent(50)) \
     X(BackgroundColor, "background-color", backgroundColor, Color, PAINT, ) \
     X(BackgroundImage, "background-image", backgroundImage, Background, PAINT, ) \
     X(BackgroundTint, "background-tint", backgroundTint, Color, PAINT, Color::White()) \
@@ -107,11 +107,16 @@ struct StyleDeclaration {
 
 /// One property with its type erased.
 struct StyleProperty {
-    enum Effects { PAINT = 0, LAYOUT = 1, INHERITED = 2 };
+    /// PLACEMENT moves or fades what the element and everything in it draw without changing its own look. LOOK is
+    /// never declared: the cascade reports with it that an element's own look has changed.
+    enum Effects { PAINT = 0, LAYOUT = 1, INHERITED = 2, PLACEMENT = 4, LOOK = 8 };
 
     static std::span<const StyleProperty> All();
     static const StyleProperty& Of(StyleId id) { return All()[static_cast<std::size_t>(id)]; }
     static const StyleProperty* Find(std::string_view name);
+
+    /// What a change of its value affects.
+    int EffectsOfChange() const { return effects | (effects & PLACEMENT ? 0 : LOOK); }
 
     StyleId id;
     std::string_view name;

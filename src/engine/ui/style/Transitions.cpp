@@ -72,12 +72,31 @@ void Transitions::Apply(const ComputedStyle& shown, ComputedStyle& target) {
         }
     }
 
+    Advance(target);
+}
+
+int Transitions::Advance(ComputedStyle& style) {
     const double now = Time::UnscaledNow();
-    std::erase_if(m_running, [&](const Running& running) { return now >= running.start + running.duration; });
+    int effects = 0;
+    const auto show = [&](const Running& running, const StyleValue& value) {
+        const StyleProperty& property = StyleProperty::Of(running.id);
+        if (property.get(style) != value) {
+            property.set(style, value);
+            effects |= property.EffectsOfChange();
+        }
+    };
+    std::erase_if(m_running, [&](const Running& running) {
+        const bool isDone = now >= running.start + running.duration;
+        if (isDone) {
+            show(running, running.to);
+        }
+        return isDone;
+    });
     for (const Running& running : m_running) {
         const float t = now > running.start ? static_cast<float>(now - running.start) / running.duration : 0;
-        StyleProperty::Of(running.id).set(target, BlendValues(running.from, running.to, Evaluate(running.ease, t)));
+        show(running, BlendValues(running.from, running.to, Evaluate(running.ease, t)));
     }
+    return effects;
 }
 
 void Transitions::Start(const StyleProperty& property, const ComputedStyle& shown, const ComputedStyle& target) {

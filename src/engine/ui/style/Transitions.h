@@ -13,6 +13,9 @@ public:
     /// Takes the style that the cascade asks for and turns it into the one to show now. A property whose target has
     /// changed sets out from its value in `shown`.
     void Apply(const ComputedStyle& shown, ComputedStyle& target);
+    /// Moves the running transitions on to the present time in a style, and ends those that are done with their
+    /// targets. Returns what the properties that changed affect.
+    int Advance(ComputedStyle& style);
 
 private:
     struct Running {
