@@ -60,8 +60,8 @@ Vec2 UiPanel::Size() const {
 
 void UiPanel::Refresh() {
     const Vec2 size = Size();
-    for (const Ref<Element>& child : m_root->Children()) {
-        if (const Ref<DocumentRoot> document = child.As<DocumentRoot>()) {
+    for (std::size_t i = 0; i < m_root->ChildCount(); ++i) {
+        if (const Ref<DocumentRoot> document = m_root->Child(i).As<DocumentRoot>()) {
             document->FitInto(size);
         }
     }
