@@ -91,25 +91,59 @@ Ref<Element> Markup::Instantiate() const {
     return container;
 }
 
-void Markup::Fill(Element& element, const Node& node) {
+void Markup::ClonePart(Element& parent, std::size_t part) const {
+    part == 0 ? FillOwn(parent, m_root) : AddChild(parent, m_root.children.at(part - 1));
+}
+
+void Markup::FillOwn(Element& element, const Node& node) {
     if (node.included) {
         node.included->CloneInto(element);
     }
     std::ranges::for_each(node.sheets, [&](StyleSheet* sheet) { element.AddStyleSheet(sheet); });
     std::ranges::for_each(node.classes, [&](const std::string& name) { element.AddClass(name); });
     std::ranges::for_each(node.style, [&](const StyleDeclaration& value) { element.SetStyle(value); });
+}
 
-    for (const Node& childNode : node.children) {
-        std::unique_ptr<Object> object = childNode.type->create();
-        if (!dynamic_cast<Element*>(object.get())) {
-            childNode.attributes.Fail(childNode.type->name + " is not an element");
-        }
-        const std::shared_ptr<Element> child(static_cast<Element*>(object.release()));
-        AssetReadContext context;
-        childNode.type->Read(WholeObject(*child), childNode.attributes, context);
-        Fill(*child, childNode);
-        element.Add(child.get());
+void Markup::Fill(Element& element, const Node& node) {
+    FillOwn(element, node);
+    for (const Node& child : node.children) {
+        AddChild(element, child);
     }
+}
+
+void Markup::AddChild(Element& parent, const Node& node) {
+    const std::vector<Setter>& setters = SettersOf(node);
+    const std::shared_ptr<Element> child = Create(node);
+    for (const Setter& set : setters) {
+        set(WholeObject(*child));
+    }
+    Fill(*child, node);
+    parent.Add(child.get());
+}
+
+const std::vector<Markup::Setter>& Markup::SettersOf(const Node& node) {
+    if (!node.setters) {
+        // Each value is read as it would be into a clone, which has been given the values before it.
+        const std::shared_ptr<Element> first = Create(node);
+        std::vector<Setter> setters;
+        AssetReadContext context;
+        for (const FieldInfo& field : node.type->fields) {
+            if (const DataNode* value = node.attributes.Find(field.name)) {
+                setters.push_back(field.prepare(WholeObject(*first), *value, context));
+                setters.back()(WholeObject(*first));
+            }
+        }
+        node.setters = std::move(setters);
+    }
+    return *node.setters;
+}
+
+std::shared_ptr<Element> Markup::Create(const Node& node) {
+    std::unique_ptr<Object> object = node.type->create();
+    if (!dynamic_cast<Element*>(object.get())) {
+        node.attributes.Fail(node.type->name + " is not an element");
+    }
+    return std::shared_ptr<Element>(static_cast<Element*>(object.release()));
 }
 
 } // namespace Tovemark::Engine

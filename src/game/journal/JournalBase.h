@@ -50,11 +50,16 @@ private:
     void OnNext();
     void UpdateNextButton();
     void DropSpread();
+    /// A page past the chapter's end, or of a chapter that the book lacks, is a default page.
+    std::pair<JournalPage, JournalPage> SpreadPages(char chapter, int spread) const;
+    /// Of the spreads that a page turn or a tab may bring on next.
+    std::vector<PageLayout> LayoutsAhead() const;
     Routine Animations();
 
     Ref<ButtonElement> m_nextButton;
     std::shared_ptr<JournalSpreadController> m_spreadController;
     bool m_ignoreNextAnimation = true;
+    bool m_isInitializing = false;
 };
 
 } // namespace Tovemark::Games::Brantlow::UI
