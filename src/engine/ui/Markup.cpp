@@ -112,30 +112,27 @@ void Markup::Fill(Element& element, const Node& node) {
 }
 
 void Markup::AddChild(Element& parent, const Node& node) {
-    const std::vector<Setter>& setters = SettersOf(node);
     const std::shared_ptr<Element> child = Create(node);
-    for (const Setter& set : setters) {
-        set(WholeObject(*child));
+    if (node.setters) {
+        std::ranges::for_each(*node.setters, [&](const Setter& set) { set(WholeObject(*child)); });
+    } else {
+        node.setters = ReadAttributes(*child, node);
     }
     Fill(*child, node);
     parent.Add(child.get());
 }
 
-const std::vector<Markup::Setter>& Markup::SettersOf(const Node& node) {
-    if (!node.setters) {
-        // Each value is read as it would be into a clone, which has been given the values before it.
-        const std::shared_ptr<Element> first = Create(node);
-        std::vector<Setter> setters;
-        AssetReadContext context;
-        for (const FieldInfo& field : node.type->fields) {
-            if (const DataNode* value = node.attributes.Find(field.name)) {
-                setters.push_back(field.prepare(WholeObject(*first), *value, context));
-                setters.back()(WholeObject(*first));
-            }
+std::vector<Markup::Setter> Markup::ReadAttributes(Element& element, const Node& node) {
+    // Each value is read as it is set, so that it starts from what the values before it left, as in any clone.
+    std::vector<Setter> setters;
+    AssetReadContext context;
+    for (const FieldInfo& field : node.type->fields) {
+        if (const DataNode* value = node.attributes.Find(field.name)) {
+            setters.push_back(field.prepare(WholeObject(element), *value, context));
+            setters.back()(WholeObject(element));
         }
-        node.setters = std::move(setters);
     }
-    return *node.setters;
+    return setters;
 }
 
 std::shared_ptr<Element> Markup::Create(const Node& node) {

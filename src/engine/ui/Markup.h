@@ -39,7 +39,8 @@ private:
     static void FillOwn(Element& element, const Node& node);
     static void Fill(Element& element, const Node& node);
     static void AddChild(Element& parent, const Node& node);
-    static const std::vector<Setter>& SettersOf(const Node& node);
+    /// Into the first clone of the tag, giving the setters for the next ones.
+    static std::vector<Setter> ReadAttributes(Element& element, const Node& node);
     static std::shared_ptr<Element> Create(const Node& node);
 
     Node m_root;

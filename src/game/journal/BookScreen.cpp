@@ -14,6 +14,8 @@ constexpr float ASIDE_OFFSET = 1920;
 constexpr float SLIDE_SECONDS = 0.2f;
 /// Of a frame's time, what cloning pages ahead may take. A part of a template is never split, so one may run over.
 constexpr std::chrono::microseconds STOCKING_BUDGET(250);
+/// After a spread comes on, for its turn and its pictures.
+constexpr float STOCKING_DELAY = 0.3f;
 
 } // namespace
 
@@ -41,12 +43,14 @@ bool BookScreen::Open() {
     }
     // What was cloned for an earlier visit is not kept.
     m_pageStock.Clear();
+    m_warmStock.Clear();
     MoveHome();
     return true;
 }
 
 void BookScreen::OnDestroyed() {
     m_pageStock.Clear();
+    m_warmStock.Clear();
     if (m_decorationController) {
         m_tabController->Dispose();
         m_pageFlipController->Dispose();
@@ -65,16 +69,31 @@ std::pair<Ref<Element>, Ref<Element>> BookScreen::BuildPages(PageLayout left, Pa
 
 void BookScreen::StockPages(const std::vector<PageLayout>& layouts) {
     m_pageStock.Expect(layouts);
-    if (m_pageStock.HasWork() && !m_stocking.IsRunning()) {
+    m_stocking.Stop();
+    if (m_pageStock.HasWork()) {
         m_stocking = StartRoutine(FillStock());
     }
 }
 
-Routine BookScreen::FillStock() {
-    // The turn's own frames are the slowest already.
-    do {
+void BookScreen::WarmPages(std::function<std::vector<PageLayout>()> layouts) {
+    StartRoutine(Warm(std::move(layouts)));
+}
+
+Routine BookScreen::Warm(std::function<std::vector<PageLayout>()> layouts) {
+    co_await Yield::WaitSecondsRealtime(STOCKING_DELAY);
+    m_warmStock.Expect(layouts());
+    while (!IsOpen() && m_warmStock.Work(STOCKING_BUDGET)) {
         co_await Yield::NextFrame;
+    }
+    m_warmStock.Clear();
+}
+
+Routine BookScreen::FillStock() {
+    // The frames that turn a page, or first draw a new one, are the slowest already.
+    co_await Yield::WaitSecondsRealtime(STOCKING_DELAY);
+    do {
         co_await Yield::Until([this] { return !m_animController->IsFlipping(); });
+        co_await Yield::NextFrame;
     } while (m_pageStock.Work(STOCKING_BUDGET));
 }
 

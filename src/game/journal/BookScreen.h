@@ -33,6 +33,9 @@ protected:
     std::pair<Ref<Element>, Ref<Element>> BuildPages(PageLayout left, PageLayout right);
     /// Has pages of these layouts cloned in idle frames, the first most wanted, for the next BuildPages to take.
     void StockPages(const std::vector<PageLayout>& layouts);
+    /// While the book is closed, has a page of each layout cloned and let go in idle frames, so that its template
+    /// and what that names are read before the book opens.
+    void WarmPages(std::function<std::vector<PageLayout>()> layouts);
     /// Runs the routine once the new pages are on show, in place of the last one given here.
     void RestartAnimations(Routine animations);
 
@@ -51,6 +54,7 @@ protected:
 private:
     Routine OncePagesShow(Routine animations);
     Routine FillStock();
+    Routine Warm(std::function<std::vector<PageLayout>()> layouts);
     void OnCancel();
     void MoveToZero();
     void MoveToZeroImmediate();
@@ -62,6 +66,7 @@ private:
     RoutineHandle m_animations;
     PageStock m_pageStock;
     RoutineHandle m_stocking;
+    PageStock m_warmStock;
 };
 
 } // namespace Tovemark::Games::Brantlow::UI

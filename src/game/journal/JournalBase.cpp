@@ -24,6 +24,7 @@ void JournalBase::OnCreate() {
     m_state.OnSpreadChanged += Bind(this, &JournalBase::OnSpreadChanged);
     BookScreen::OnCreate();
     m_nextButton = m_root->Find<ButtonElement>("NextButton");
+    WarmPages([this] { return LayoutsInBook(); });
 }
 
 void JournalBase::OnActivate() {
@@ -130,6 +131,25 @@ std::vector<PageLayout> JournalBase::LayoutsAhead() const {
         if (!m_state.IsLocked(other)) {
             add(other, 0);
         }
+    }
+    return layouts;
+}
+
+std::vector<PageLayout> JournalBase::LayoutsInBook() const {
+    std::vector<PageLayout> layouts;
+    const auto add = [&](const JournalChapter& chapter) {
+        for (const JournalPage& page : chapter.Pages()) {
+            if (std::ranges::find(layouts, page.Layout()) == layouts.end()) {
+                layouts.push_back(page.Layout());
+            }
+        }
+    };
+    const JournalChapterMap chapters = Chapters();
+    if (const JournalChapter* last = chapters.Find(LastOpenedChapter())) {
+        add(*last);
+    }
+    for (const auto& [key, chapter] : chapters) {
+        add(chapter);
     }
     return layouts;
 }

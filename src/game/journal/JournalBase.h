@@ -35,6 +35,8 @@ protected:
     virtual void InitializeState() = 0;
     /// Empty for a key that the book lacks.
     virtual JournalChapter GetJournalChapter(char chapter) const = 0;
+    /// Every chapter of the book.
+    virtual JournalChapterMap Chapters() const = 0;
     virtual void OnChapterChanged(const Sender&, char chapter) { LastOpened().chapter = chapter; }
 
     JournalState::StartPoint StartAtBookmark() const {
@@ -54,6 +56,8 @@ private:
     std::pair<JournalPage, JournalPage> SpreadPages(char chapter, int spread) const;
     /// Of the spreads that a page turn or a tab may bring on next.
     std::vector<PageLayout> LayoutsAhead() const;
+    /// Each once, those of the chapter last opened first.
+    std::vector<PageLayout> LayoutsInBook() const;
     Routine Animations();
 
     Ref<ButtonElement> m_nextButton;
