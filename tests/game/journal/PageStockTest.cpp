@@ -18,6 +18,12 @@ protected:
         return lines;
     }
 
+    /// Works until every expected page is done.
+    void Finish() {
+        while (m_stock.Work(microseconds(0))) {
+        }
+    }
+
     PageStock m_stock;
 };
 
@@ -54,20 +60,23 @@ TEST_F(PageStockTest, TakingFinishesAStartedPageOrClonesOneNow) {
 }
 
 TEST_F(PageStockTest, ExpectingKeepsTheWantedPagesAndLetsTheOthersGo) {
-    const auto finish = [this] {
-        while (m_stock.Work(microseconds(1000))) {
-        }
-    };
     m_stock.Expect({PageLayout::A4, PageLayout::PageOne});
-    finish();
+    Finish();
     m_stock.Expect({PageLayout::PageOne});
     EXPECT_FALSE(m_stock.HasWork());
     m_stock.Expect({PageLayout::A4, PageLayout::PageOne});
     EXPECT_TRUE(m_stock.HasWork());
-    finish();
+    Finish();
     m_stock.Clear();
     m_stock.Expect({PageLayout::PageOne});
     EXPECT_TRUE(m_stock.HasWork());
+}
+
+TEST_F(PageStockTest, ABrokenTemplateFailsWhenThePageIsTakenAsWhenItIsStocked) {
+    AddAsset("journal/pages/Page_Spacer.xml", "<UI><Element/><Slider value='lots'/></UI>");
+    m_stock.Expect({PageLayout::Spacer});
+    EXPECT_THROW(Finish(), ContentError);
+    EXPECT_THROW(m_stock.Take(PageLayout::Spacer), ContentError);
 }
 
 } // namespace

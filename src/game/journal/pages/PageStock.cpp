@@ -55,7 +55,9 @@ void PageStock::Page::Step() {
     if (!markup) {
         markup = PageTemplates::Find(layout);
     } else {
-        (*markup)->ClonePart(*element, nextPart++);
+        // A part that fails is tried again, and fails again, when the page is taken.
+        (*markup)->ClonePart(*element, nextPart);
+        ++nextPart;
     }
 }
 
