@@ -19,7 +19,10 @@ void PageStock::Expect(const std::vector<PageLayout>& layouts) {
 }
 
 std::shared_ptr<Element> PageStock::Take(PageLayout layout) {
-    const auto found = std::ranges::find(m_pages, layout, &Page::layout);
+    auto found = std::ranges::find_if(m_pages, [&](const Page& page) { return page.layout == layout && page.IsDone(); });
+    if (found == m_pages.end()) {
+        found = std::ranges::find(m_pages, layout, &Page::layout);
+    }
     Page page = found == m_pages.end() ? Start(layout) : std::move(*found);
     if (found != m_pages.end()) {
         m_pages.erase(found);
