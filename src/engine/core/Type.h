@@ -27,7 +27,11 @@ public:
                                      [&field, asBase](void* clone, void* original, const CloneMap& clones) {
                                          field.copy(asBase(clone), asBase(original), clones);
                                      },
-                                     [&field, asBase](void* object) { return field.glance(asBase(object)); }});
+                                     [&field, asBase](void* object) { return field.glance(asBase(object)); },
+                                     [&field, asBase](void* object, const DataNode& node, ReadContext& context) {
+                                         return [set = field.prepare(asBase(object), node, context),
+                                                 asBase](void* target) { set(asBase(target)); };
+                                     }});
         }
         for (const MethodInfo& method : TypeInfoOf<B>().methods) {
             m_info.methods.push_back({method.name, [&method, asBase](void* object, const std::string& argument) {
@@ -46,7 +50,14 @@ public:
                                      RemapValue(static_cast<T*>(clone)->*member = static_cast<T*>(original)->*member,
                                                 clones);
                                  },
-                                 [member](void* object) { return Glance(static_cast<T*>(object)->*member); }});
+                                 [member](void* object) { return Glance(static_cast<T*>(object)->*member); },
+                                 [member](void* object, const DataNode& node, ReadContext& context) {
+                                     V value = static_cast<T*>(object)->*member;
+                                     ReadValue(value, node, context);
+                                     return std::function<void(void*)>([member, value](void* target) {
+                                         static_cast<T*>(target)->*member = value;
+                                     });
+                                 }});
         return *this;
     }
 
@@ -64,7 +75,14 @@ public:
                                      RemapValue(value, clones);
                                      std::invoke(set, *static_cast<T*>(clone), std::move(value));
                                  },
-                                 [get](void* object) { return Glance(std::invoke(get, *static_cast<T*>(object))); }});
+                                 [get](void* object) { return Glance(std::invoke(get, *static_cast<T*>(object))); },
+                                 [get, set](void* object, const DataNode& node, ReadContext& context) {
+                                     V value = std::invoke(get, *static_cast<T*>(object));
+                                     ReadValue(value, node, context);
+                                     return std::function<void(void*)>([set, value](void* target) {
+                                         std::invoke(set, *static_cast<T*>(target), value);
+                                     });
+                                 }});
         return *this;
     }
 

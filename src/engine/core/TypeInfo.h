@@ -49,6 +49,8 @@ struct FieldInfo {
     std::function<void(void* object, const DataNode& node, ReadContext& context)> read;
     std::function<void(void* clone, void* original, const CloneMap& clones)> copy;
     std::function<FieldGlance(void* object)> glance;
+    /// Reads once what `read` would read into `object`, and gives what sets that value in any object of the type.
+    std::function<std::function<void(void* object)>(void* object, const DataNode& node, ReadContext& context)> prepare;
 };
 
 /// A method that content and messages can call by name. It gives a routine when it is one.

@@ -91,25 +91,56 @@ Ref<Element> Markup::Instantiate() const {
     return container;
 }
 
-void Markup::Fill(Element& element, const Node& node) {
+void Markup::ClonePart(Element& parent, std::size_t part) const {
+    part == 0 ? FillOwn(parent, m_root) : AddChild(parent, m_root.children.at(part - 1));
+}
+
+void Markup::FillOwn(Element& element, const Node& node) {
     if (node.included) {
         node.included->CloneInto(element);
     }
     std::ranges::for_each(node.sheets, [&](StyleSheet* sheet) { element.AddStyleSheet(sheet); });
     std::ranges::for_each(node.classes, [&](const std::string& name) { element.AddClass(name); });
     std::ranges::for_each(node.style, [&](const StyleDeclaration& value) { element.SetStyle(value); });
+}
 
-    for (const Node& childNode : node.children) {
-        std::unique_ptr<Object> object = childNode.type->create();
-        if (!dynamic_cast<Element*>(object.get())) {
-            childNode.attributes.Fail(childNode.type->name + " is not an element");
-        }
-        const std::shared_ptr<Element> child(static_cast<Element*>(object.release()));
-        AssetReadContext context;
-        childNode.type->Read(WholeObject(*child), childNode.attributes, context);
-        Fill(*child, childNode);
-        element.Add(child.get());
+void Markup::Fill(Element& element, const Node& node) {
+    FillOwn(element, node);
+    for (const Node& child : node.children) {
+        AddChild(element, child);
     }
+}
+
+void Markup::AddChild(Element& parent, const Node& node) {
+    const std::shared_ptr<Element> child = Create(node);
+    if (node.setters) {
+        std::ranges::for_each(*node.setters, [&](const Setter& set) { set(WholeObject(*child)); });
+    } else {
+        node.setters = ReadAttributes(*child, node);
+    }
+    Fill(*child, node);
+    parent.Add(child.get());
+}
+
+std::vector<Markup::Setter> Markup::ReadAttributes(Element& element, const Node& node) {
+    // Each value is read as it is set, so that it starts from what the values before it left, as in any clone.
+    std::vector<Setter> setters;
+    AssetReadContext context;
+    for (const FieldInfo& field : node.type->fields) {
+        if (const DataNode* value = node.attributes.Find(field.name)) {
+            setters.push_back(field.prepare(WholeObject(element), *value, context));
+            setters.back()(WholeObject(element));
+        }
+    }
+    return setters;
+}
+
+std::shared_ptr<Element> Markup::Create(const Node& node) {
+    std::unique_ptr<Object> object = node.type->create();
+    if (!dynamic_cast<Element*>(object.get())) {
+        node.attributes.Fail(node.type->name + " is not an element");
+    }
+    return std::shared_ptr<Element>(static_cast<Element*>(object.release()));
 }
 
 } // namespace Tovemark::Engine

@@ -13,10 +13,19 @@ public:
     /// CloneInto a new plain element of this asset's name.
     Ref<Element> Instantiate() const;
 
+    /// CloneInto in parts, for work spread over frames: the outermost tag's own part comes first, then one for each of
+    /// its children. Cloning every part in order gives what CloneInto gives.
+    std::size_t PartCount() const { return m_root.children.size() + 1; }
+    void ClonePart(Element& parent, std::size_t part) const;
+
 private:
+    /// Sets one attribute's value, read from its text once.
+    using Setter = std::function<void(void* element)>;
     struct Node {
         const TypeInfo* type = nullptr;
         DataNode attributes;
+        /// The attributes in the order of the class's fields, read the first time that the tag is cloned.
+        mutable std::optional<std::vector<Setter>> setters;
         std::vector<std::string> classes;
         std::vector<StyleDeclaration> style;
         std::vector<Ref<StyleSheet>> sheets;
@@ -27,7 +36,12 @@ private:
     class Reader;
 
     void LoadFile(const AssetFile& file, ReadContext& context) override;
+    static void FillOwn(Element& element, const Node& node);
     static void Fill(Element& element, const Node& node);
+    static void AddChild(Element& parent, const Node& node);
+    /// Into the first clone of the tag, giving the setters for the next ones.
+    static std::vector<Setter> ReadAttributes(Element& element, const Node& node);
+    static std::shared_ptr<Element> Create(const Node& node);
 
     Node m_root;
 };

@@ -12,6 +12,10 @@ namespace {
 /// The root's right edge stays, so its middle moves half as far.
 constexpr float ASIDE_OFFSET = 1920;
 constexpr float SLIDE_SECONDS = 0.2f;
+/// Of a frame's time, what cloning pages ahead may take. A part of a template is never split, so one may run over.
+constexpr std::chrono::microseconds STOCKING_BUDGET(250);
+/// After a spread comes on, for its turn and its pictures.
+constexpr float STOCKING_DELAY = 0.3f;
 
 } // namespace
 
@@ -37,11 +41,16 @@ bool BookScreen::Open() {
     if (!BaseMenu::Open()) {
         return false;
     }
+    // What was cloned for an earlier visit is not kept.
+    m_pageStock.Clear();
+    m_warmStock.Clear();
     MoveHome();
     return true;
 }
 
 void BookScreen::OnDestroyed() {
+    m_pageStock.Clear();
+    m_warmStock.Clear();
     if (m_decorationController) {
         m_tabController->Dispose();
         m_pageFlipController->Dispose();
@@ -51,9 +60,41 @@ void BookScreen::OnDestroyed() {
 }
 
 std::pair<Ref<Element>, Ref<Element>> BookScreen::BuildPages(PageLayout left, PageLayout right) {
-    const auto pages = m_animController->RegisterNewPages(PageTemplates::Create(left), PageTemplates::Create(right));
+    const std::shared_ptr<Element> pageL = m_pageStock.Take(left);
+    const std::shared_ptr<Element> pageR = m_pageStock.Take(right);
+    const auto pages = m_animController->RegisterNewPages(pageL.get(), pageR.get());
     pages.second->SetStyle(Style::Scale, StyleHelper::ScaleFlipX);
     return pages;
+}
+
+void BookScreen::StockPages(const std::vector<PageLayout>& layouts) {
+    m_pageStock.Expect(layouts);
+    m_stocking.Stop();
+    if (m_pageStock.HasWork()) {
+        m_stocking = StartRoutine(FillStock());
+    }
+}
+
+void BookScreen::WarmPages(std::function<std::vector<PageLayout>()> layouts) {
+    StartRoutine(Warm(std::move(layouts)));
+}
+
+Routine BookScreen::Warm(std::function<std::vector<PageLayout>()> layouts) {
+    co_await Yield::WaitSecondsRealtime(STOCKING_DELAY);
+    m_warmStock.Expect(layouts());
+    while (!IsOpen() && m_warmStock.Work(STOCKING_BUDGET)) {
+        co_await Yield::NextFrame;
+    }
+    m_warmStock.Clear();
+}
+
+Routine BookScreen::FillStock() {
+    // The frames that turn a page, or first draw a new one, are the slowest already.
+    co_await Yield::WaitSecondsRealtime(STOCKING_DELAY);
+    do {
+        co_await Yield::Until([this] { return !m_animController->IsFlipping(); });
+        co_await Yield::NextFrame;
+    } while (m_pageStock.Work(STOCKING_BUDGET));
 }
 
 void BookScreen::RestartAnimations(Routine animations) {
@@ -62,8 +103,8 @@ void BookScreen::RestartAnimations(Routine animations) {
 }
 
 Routine BookScreen::OncePagesShow(Routine animations) {
-    // Opening builds the spread twice, and the first must not claim stickers that nobody has seen. And a sticker only
-    // pops in when it has been drawn at no size first.
+    // The pages are drawn once before anything moves on them: a sticker only pops in when it has been drawn at no size
+    // first, and one that nobody has seen must not be claimed.
     co_await Yield::NextFrame;
     co_await Yield::Until([this] { return m_animController->LivePageL()->GetPanel() != nullptr; });
     co_await Yield::WaitEndOfFrame;

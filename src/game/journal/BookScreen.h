@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/journal/pages/PageStock.h"
 #include "game/journal/parts/JournalAnimController.h"
 #include "game/journal/parts/JournalDecorationController.h"
 #include "game/journal/parts/JournalPageFlipController.h"
@@ -30,6 +31,11 @@ protected:
     JournalState::Interactable InteractableQuery() { return Bind(this, &BookScreen::IsInteractable); }
     /// Makes the two pages and hands them to the animator, which shows them at its next Flip.
     std::pair<Ref<Element>, Ref<Element>> BuildPages(PageLayout left, PageLayout right);
+    /// Has pages of these layouts cloned in idle frames, the first most wanted, for the next BuildPages to take.
+    void StockPages(const std::vector<PageLayout>& layouts);
+    /// While the book is closed, has a page of each layout cloned and let go in idle frames, so that its template
+    /// and what that names are read before the book opens.
+    void WarmPages(std::function<std::vector<PageLayout>()> layouts);
     /// Runs the routine once the new pages are on show, in place of the last one given here.
     void RestartAnimations(Routine animations);
 
@@ -47,6 +53,8 @@ protected:
 
 private:
     Routine OncePagesShow(Routine animations);
+    Routine FillStock();
+    Routine Warm(std::function<std::vector<PageLayout>()> layouts);
     void OnCancel();
     void MoveToZero();
     void MoveToZeroImmediate();
@@ -56,6 +64,9 @@ private:
     std::optional<JournalPageFlipController> m_pageFlipController;
     std::optional<JournalDecorationController> m_decorationController;
     RoutineHandle m_animations;
+    PageStock m_pageStock;
+    RoutineHandle m_stocking;
+    PageStock m_warmStock;
 };
 
 } // namespace Tovemark::Games::Brantlow::UI

@@ -57,6 +57,10 @@ JournalChapter JournalAdventure::GetJournalChapter(char chapter) const {
     return UIStore::Instance()->JournalDefinition()->ChapterMap()[chapter];
 }
 
+JournalChapterMap JournalAdventure::Chapters() const {
+    return UIStore::Instance()->JournalDefinition()->ChapterMap();
+}
+
 void JournalAdventure::OnChapterChanged(const Sender& sender, char chapter) {
     JournalBase::OnChapterChanged(sender, chapter);
     StickerCounts::ShowForChapter(m_root->Find("Infos"), chapter);

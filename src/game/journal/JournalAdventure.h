@@ -20,6 +20,7 @@ private:
     Bookmark& LastOpened() const override { return s_lastOpened; }
     void InitializeState() override;
     JournalChapter GetJournalChapter(char chapter) const override;
+    JournalChapterMap Chapters() const override;
     void OnChapterChanged(const Sender& sender, char chapter) override;
 
     void SetStartPoint();

@@ -4,12 +4,27 @@
 #include "game/platform/input/ControllerManager.h"
 
 namespace Tovemark::Games::Brantlow::UI {
+namespace {
+
+/// Holds the flag up while the book state is set up, also when that throws.
+class Initializing {
+public:
+    explicit Initializing(bool& flag) : m_flag(flag) { m_flag = true; }
+    Initializing(const Initializing&) = delete;
+    ~Initializing() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
 
 void JournalBase::OnCreate() {
     m_state.OnChapterChanged += Bind(this, &JournalBase::OnChapterChanged);
     m_state.OnSpreadChanged += Bind(this, &JournalBase::OnSpreadChanged);
     BookScreen::OnCreate();
     m_nextButton = m_root->Find<ButtonElement>("NextButton");
+    WarmPages([this] { return LayoutsInBook(); });
 }
 
 void JournalBase::OnActivate() {
@@ -35,8 +50,12 @@ bool JournalBase::Open() {
 }
 
 void JournalBase::RefreshPagesImmediate() {
+    // The state announces its spread as it is set up, before the level selection is; the spread is built once, after.
     m_ignoreNextAnimation = true;
-    InitializeState();
+    {
+        const Initializing initializing(m_isInitializing);
+        InitializeState();
+    }
     UpdatePages();
     m_animController->Flip(Direction1D::None);
 }
@@ -45,6 +64,10 @@ void JournalBase::OnSpreadChanged(const Sender&, int newPage) {
     // The new spread may move the state to its other side.
     const Direction1D direction = m_state.NavigationDirection();
     LastOpened().pageInChapter = newPage;
+    if (m_isInitializing) {
+        m_ignoreNextAnimation = false;
+        return;
+    }
     UpdatePages();
     if (!std::exchange(m_ignoreNextAnimation, false)) {
         m_animController->Flip(direction);
@@ -52,13 +75,7 @@ void JournalBase::OnSpreadChanged(const Sender&, int newPage) {
 }
 
 void JournalBase::UpdatePages() {
-    const JournalChapter chapter = GetJournalChapter(m_state.Chapter());
-    const auto pageAt = [&](int side) {
-        const int index = 2 * m_state.SpreadInChapter() + side;
-        return index < std::ssize(chapter.Pages()) ? chapter.Pages()[index] : JournalPage();
-    };
-    const JournalPage left = pageAt(0);
-    const JournalPage right = pageAt(1);
+    const auto [left, right] = SpreadPages(m_state.Chapter(), m_state.SpreadInChapter());
     const auto [elementL, elementR] = BuildPages(left.Layout(), right.Layout());
 
     DropSpread();
@@ -67,6 +84,74 @@ void JournalBase::UpdatePages() {
         Bind(this, [this](const Sender&, Direction1D direction) { m_state.NavigatePage(direction); }), this);
     UpdateNextButton();
     RestartAnimations(Animations());
+    StockPages(LayoutsAhead());
+}
+
+std::pair<JournalPage, JournalPage> JournalBase::SpreadPages(char chapter, int spread) const {
+    const JournalChapter pages = GetJournalChapter(chapter);
+    const auto pageAt = [&](int index) {
+        return index >= 0 && index < std::ssize(pages.Pages()) ? pages.Pages()[index] : JournalPage();
+    };
+    return {pageAt(2 * spread), pageAt(2 * spread + 1)};
+}
+
+std::vector<PageLayout> JournalBase::LayoutsAhead() const {
+    std::vector<PageLayout> layouts;
+    std::set<std::pair<char, int>> spreads{{m_state.Chapter(), m_state.SpreadInChapter()}};
+    const auto add = [&](char chapter, int spread) {
+        if (spreads.emplace(chapter, spread).second) {
+            const auto [left, right] = SpreadPages(chapter, spread);
+            layouts.insert(layouts.end(), {left.Layout(), right.Layout()});
+        }
+    };
+    const auto lastSpread = [this](char chapter) {
+        return std::max((static_cast<int>(GetJournalChapter(chapter).Pages().size()) + 1) / 2 - 1, 0);
+    };
+    const auto openChapter = [this](Direction1D direction) {
+        std::optional<char> chapter;
+        for (int intent = 1; (chapter = m_state.GetChapterInDirection(direction, intent)) && m_state.IsLocked(*chapter);
+             ++intent) {
+        }
+        return chapter;
+    };
+    // A turn either way, which may cross into the next open chapter, then each open chapter's first spread for its tab.
+    const char chapter = m_state.Chapter();
+    const int spread = m_state.SpreadInChapter();
+    if (spread < lastSpread(chapter)) {
+        add(chapter, spread + 1);
+    } else if (const std::optional<char> next = openChapter(Direction1D::Right)) {
+        add(*next, 0);
+    }
+    if (spread > 0) {
+        add(chapter, spread - 1);
+    } else if (const std::optional<char> previous = openChapter(Direction1D::Left)) {
+        add(*previous, lastSpread(*previous));
+    }
+    for (const char other : m_state.Chapters()) {
+        if (!m_state.IsLocked(other)) {
+            add(other, 0);
+        }
+    }
+    return layouts;
+}
+
+std::vector<PageLayout> JournalBase::LayoutsInBook() const {
+    std::vector<PageLayout> layouts;
+    const auto add = [&](const JournalChapter& chapter) {
+        for (const JournalPage& page : chapter.Pages()) {
+            if (std::ranges::find(layouts, page.Layout()) == layouts.end()) {
+                layouts.push_back(page.Layout());
+            }
+        }
+    };
+    const JournalChapterMap chapters = Chapters();
+    if (const JournalChapter* last = chapters.Find(LastOpenedChapter())) {
+        add(*last);
+    }
+    for (const auto& [key, chapter] : chapters) {
+        add(chapter);
+    }
+    return layouts;
 }
 
 void JournalBase::DropSpread() {

@@ -35,6 +35,8 @@ protected:
     virtual void InitializeState() = 0;
     /// Empty for a key that the book lacks.
     virtual JournalChapter GetJournalChapter(char chapter) const = 0;
+    /// Every chapter of the book.
+    virtual JournalChapterMap Chapters() const = 0;
     virtual void OnChapterChanged(const Sender&, char chapter) { LastOpened().chapter = chapter; }
 
     JournalState::StartPoint StartAtBookmark() const {
@@ -50,11 +52,18 @@ private:
     void OnNext();
     void UpdateNextButton();
     void DropSpread();
+    /// A page past the chapter's end, or of a chapter that the book lacks, is a default page.
+    std::pair<JournalPage, JournalPage> SpreadPages(char chapter, int spread) const;
+    /// Of the spreads that a page turn or a tab may bring on next.
+    std::vector<PageLayout> LayoutsAhead() const;
+    /// Each once, those of the chapter last opened first.
+    std::vector<PageLayout> LayoutsInBook() const;
     Routine Animations();
 
     Ref<ButtonElement> m_nextButton;
     std::shared_ptr<JournalSpreadController> m_spreadController;
     bool m_ignoreNextAnimation = true;
+    bool m_isInitializing = false;
 };
 
 } // namespace Tovemark::Games::Brantlow::UI

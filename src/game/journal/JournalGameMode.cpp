@@ -23,4 +23,8 @@ JournalChapter JournalGameMode::GetJournalChapter(char chapter) const {
     return UIStore::Instance()->JournalGameModeDefinition()->ChapterMap()[chapter];
 }
 
+JournalChapterMap JournalGameMode::Chapters() const {
+    return UIStore::Instance()->JournalGameModeDefinition()->ChapterMap();
+}
+
 } // namespace Tovemark::Games::Brantlow::UI

@@ -10,6 +10,7 @@ private:
     Bookmark& LastOpened() const override;
     void InitializeState() override;
     JournalChapter GetJournalChapter(char chapter) const override;
+    JournalChapterMap Chapters() const override;
 };
 
 } // namespace Tovemark::Games::Brantlow::UI

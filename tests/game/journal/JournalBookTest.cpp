@@ -39,6 +39,29 @@ TEST_F(JournalTest, ANewPlayerReadsFromTheFrontUpToTheLockedEnding) {
     EXPECT_FALSE(Get<JournalPageFlip>("PageNext")->IsVisible());
 }
 
+TEST_F(JournalTest, ATurnShowsPagesClonedWhileTheBookWasIdleAndARushedOneClonesThemThen) {
+    Earn(21, 21, 0);
+    OpenBook();
+    RunSeconds(1);
+    // Whether the page's content was cloned before that object was made.
+    const auto madeBefore = [](const Ref<Element>& page, ObjectId id) {
+        return page->Child(page->ChildCount() - 1)->InstanceId() < id;
+    };
+    const ObjectId beforeTurn = Element::Create()->InstanceId();
+    Click(Get("PageNext"));
+    // The new right page lies flat under the turning one from the start.
+    const Ref<Element> right = Get("PageR")->Child(0);
+    EXPECT_EQ(right->Name(), "Page_StoryBossA2");
+    EXPECT_TRUE(madeBefore(right, beforeTurn));
+
+    const ObjectId beforeRush = Element::Create()->InstanceId();
+    Click(Get("PageNext"));
+    RunSeconds(0.3);
+    EXPECT_EQ(Spread(), "A4|B4");
+    EXPECT_FALSE(madeBefore(Get("PageL")->Child(0), beforeRush));
+    EXPECT_FALSE(madeBefore(Get("PageR")->Child(0), beforeRush));
+}
+
 TEST_F(JournalTest, NewStickersPopInOnTheSpreadThatTheBookOpensOn) {
     Earn(21, 22, 0);
     LevelData::GetLevelById(21)->SetTaskOneCompleted(true);

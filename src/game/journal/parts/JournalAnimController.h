@@ -18,6 +18,7 @@ public:
 
     Ref<Element> LivePageL() const { return m_nextPages.left.get(); }
     Ref<Element> LivePageR() const { return m_nextPages.right.get(); }
+    bool IsFlipping() const { return m_flipDirection != Direction1D::None; }
 
     /// The next Flip brings these on. A book's very first pages show straight away.
     std::pair<Ref<Element>, Ref<Element>> RegisterNewPages(Ref<Element> pageL, Ref<Element> pageR);
