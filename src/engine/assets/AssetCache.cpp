@@ -25,10 +25,8 @@ struct Address {
     const AssetFile* file;
     std::optional<std::string_view> part;
 
-    explicit Address(std::string_view text) {
-        const std::size_t bracket = text.ends_with(']') ? text.rfind('[') : text.npos;
-        file = Catalog::Find(text.substr(0, bracket));
-        if (bracket != text.npos) {
+    explicit Address(std::string_view text) : file(Catalog::FindFileOf(text)) {
+        if (const std::size_t bracket = text.ends_with(']') ? text.rfind('[') : text.npos; bracket != text.npos) {
             part = text.substr(bracket + 1, text.size() - bracket - 2);
         }
     }

@@ -5,7 +5,10 @@
 #include "engine/core/Codec.h"
 #include "engine/os/Files.h"
 
+#include <condition_variable>
 #include <fnmatch.h>
+#include <mutex>
+#include <set>
 
 namespace Tovemark::Engine {
 namespace {
@@ -13,6 +16,19 @@ namespace {
 std::map<std::string, AssetFile, std::less<>> s_files;
 std::map<std::string, std::string, std::less<>> s_addresses;
 std::map<std::string, std::vector<std::string>, std::less<>> s_labels;
+std::shared_mutex s_mounting;
+
+/// Which files are being parsed, and by whom: a second thread waits for the first instead of parsing again.
+struct Parsing {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::set<const AssetFile*> files;
+};
+
+Parsing& TheParsing() {
+    static auto* parsing = new Parsing; // Never destroyed: a worker may still be parsing at exit.
+    return *parsing;
+}
 
 /// An entry of a label: an address, or a pattern such as "levels/*.yaml" that stands for its matches by name.
 std::vector<std::string> Expand(const DataNode& entry) {
@@ -59,10 +75,34 @@ std::string AssetFile::ReadBytes() const {
 }
 
 const DataNode& AssetFile::Yaml() const {
-    if (!parsed) {
-        parsed = std::make_shared<const DataNode>(ParseYaml(ReadBytes(), *Line().file));
+    Parsing& parsing = TheParsing();
+    std::unique_lock lock(parsing.mutex);
+    parsing.finished.wait(lock, [&] { return !parsing.files.contains(this); });
+    if (parsed) {
+        return *parsed;
+    }
+    parsing.files.insert(this);
+    lock.unlock();
+    std::shared_ptr<const DataNode> result;
+    std::exception_ptr failure;
+    try {
+        result = std::make_shared<const DataNode>(ParseYaml(ReadBytes(), *Line().file));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lock.lock();
+    parsing.files.erase(this);
+    parsed = std::move(result);
+    parsing.finished.notify_all();
+    if (failure) {
+        std::rethrow_exception(failure);
     }
     return *parsed;
+}
+
+bool AssetFile::IsParsed() const {
+    const std::lock_guard lock(TheParsing().mutex);
+    return parsed != nullptr;
 }
 
 DataNode AssetFile::Line(int line) const {
@@ -75,6 +115,7 @@ void Catalog::Mount(const std::filesystem::path& folder) {
     }
     const std::map<std::string, void (*)(const DataNode&)> readers{
         {"catalog.yaml", ReadCatalog}, {"palette.yaml", ReadPalette}, {"config.yaml", Config::Merge}};
+    const std::unique_lock lock(s_mounting);
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().lexically_relative(folder).generic_string();
@@ -95,6 +136,11 @@ const AssetFile* Catalog::Find(std::string_view address) {
     return file == s_files.end() ? nullptr : &file->second;
 }
 
+const AssetFile* Catalog::FindFileOf(std::string_view address) {
+    const std::size_t bracket = address.ends_with(']') ? address.rfind('[') : address.npos;
+    return Find(address.substr(0, bracket));
+}
+
 const std::vector<std::string>* Catalog::FindLabel(std::string_view label) {
     const auto found = s_labels.find(label);
     return found == s_labels.end() ? nullptr : &found->second;
@@ -102,6 +148,10 @@ const std::vector<std::string>* Catalog::FindLabel(std::string_view label) {
 
 const std::map<std::string, AssetFile, std::less<>>& Catalog::AllFiles() {
     return s_files;
+}
+
+std::shared_lock<std::shared_mutex> Catalog::ReadLock() {
+    return std::shared_lock(s_mounting);
 }
 
 } // namespace Tovemark::Engine

@@ -7,6 +7,7 @@ namespace Tovemark::Engine {
 struct LoadHandle::Operation {
     std::string key;
     std::optional<std::vector<LoadHandle>> members;
+    ReadAhead reading;
     LoadStatus status = LoadStatus::None;
     Ref<Asset> asset;
     std::string error;
@@ -33,8 +34,8 @@ struct LoadHandle::Operation {
     }
 };
 
-LoadHandle::LoadHandle(std::string key, std::optional<std::vector<LoadHandle>> members)
-    : m_operation(new Operation{.key = std::move(key), .members = std::move(members)}) {}
+LoadHandle::LoadHandle(std::string key, std::optional<std::vector<LoadHandle>> members, ReadAhead reading)
+    : m_operation(new Operation{.key = std::move(key), .members = std::move(members), .reading = std::move(reading)}) {}
 
 bool LoadHandle::IsValid() const {
     return m_operation && !m_operation->released;
@@ -66,6 +67,10 @@ std::string LoadHandle::Error() const {
 
 std::vector<LoadHandle> LoadHandle::Members() const {
     return IsValid() && m_operation->members ? *m_operation->members : std::vector<LoadHandle>();
+}
+
+bool LoadHandle::IsRead() const {
+    return IsDone() || (m_operation->reading.IsDone() && std::ranges::all_of(Members(), &LoadHandle::IsRead));
 }
 
 Asset* LoadHandle::LoadedAsset() const {
