@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/Threads.h"
 #include "support/EngineTest.h"
 
 namespace Tovemark::Engine {
@@ -114,6 +115,35 @@ TEST_F(TemplateTest, AddressesLabelsAndCyclesGiveOneInstanceForEachFile) {
     EXPECT_EQ(Assets::Load<Paint>("First Paint"), paints[1]);
     EXPECT_EQ(Assets::LoadAsync("Nothing").WaitForCompletion().Status(), LoadStatus::Failed);
     EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(TemplateTest, RequestsAreReadOnAWorkerThreadWithWhatTheirFilesName) {
+    AddAsset("Shelf.yaml", "children: [{use: Switch.yaml}, {components: [Lever: {paint: paints/Red.yaml}]}]");
+    AddAsset("paints/Red.yaml", "{type: Paint, color: '#f00'}");
+    AddAsset("crates/A.yaml", "{name: A}");
+    AddAsset("Broken.yaml", "children: ]");
+    AddAsset("boxes/B.yaml", "{name: B}");
+    AddAsset("Loose.yaml", "{name: Loose, tag: Boxes}");
+    AddAsset("catalog.yaml",
+             "{labels: {Crates: ['crates/*.yaml'], Boxes: ['boxes/*.yaml']}, addresses: {Loose: Loose.yaml}}");
+    const auto parsed = [](const char* path) { return Catalog::Find(path)->IsParsed(); };
+
+    const LoadHandle shelf = Assets::LoadAsync("Shelf.yaml");
+    const LoadHandle broken = Assets::LoadAsync("Broken.yaml");
+    const LoadHandle group = Assets::LoadAllAsync("Crates");
+    Assets::Prefetch("Loose");
+    Threads::Settle();
+    for (const char* path : {"Shelf.yaml", "Switch.yaml", "paints/Red.yaml", "crates/A.yaml", "Loose.yaml", "boxes/B.yaml"}) {
+        EXPECT_TRUE(parsed(path)) << path;
+    }
+    EXPECT_FALSE(shelf.IsDone()) << "only the frame loop finishes a request";
+
+    RunFrames();
+    EXPECT_EQ(shelf.Result<Template>()->Root().Children().size(), 2U);
+    EXPECT_EQ(group.Status(), LoadStatus::Succeeded);
+    EXPECT_EQ(broken.Status(), LoadStatus::Failed) << "a mistake found on the worker is the request's";
+    EXPECT_THAT(broken.Error(), HasSubstr("Broken.yaml:1: illegal flow end"));
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("illegal flow end")));
 }
 
 TEST_F(TemplateTest, MistakesNameTheirFileAndLine) {
