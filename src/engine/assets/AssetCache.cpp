@@ -1,5 +1,7 @@
 #include "engine/assets/AssetCache.h"
 
+#include "engine/assets/ReadAhead.h"
+
 namespace Tovemark::Engine {
 namespace {
 
@@ -104,6 +106,11 @@ Asset* AssetCache::Acquire(std::string_view address) {
     return part ? asset->FindPart(*part) : asset;
 }
 
+bool AssetCache::IsLoaded(std::string_view address) {
+    const AssetFile* file = Address(address).file;
+    return file && TheCache().entries.contains(file->path);
+}
+
 Asset& AssetCache::AcquireInline(const DataNode& data, const WantedType& wanted) {
     const std::string defaultType = ShortTypeName(wanted.type);
     const std::string key = defaultType + data.ToString();
@@ -119,6 +126,7 @@ Asset& AssetCache::Load(const std::string& key, std::unique_ptr<Asset> asset, co
     loading.m_origin = origin.WithText({});
     loading.m_name = file ? file->location.stem().string() : ShortTypeName(typeid(loading));
     try {
+        const ReadAhead::Making making(key);
         AssetReadContext context;
         file ? loading.LoadFile(*file, context) : loading.LoadData(origin, context);
         loading.OnLoaded();

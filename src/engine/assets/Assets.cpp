@@ -21,7 +21,7 @@ Asset* Assets::LoadAndKeep(std::string_view address) {
 }
 
 LoadHandle Assets::LoadAsync(std::string address) {
-    ReadAhead reading = ReadAhead::Start(address);
+    ReadAhead reading = AssetCache::IsLoaded(address) ? ReadAhead() : ReadAhead::Start(address);
     return OpenRequests().emplace_back(LoadHandle(std::move(address), std::nullopt, std::move(reading)));
 }
 
@@ -44,7 +44,7 @@ std::vector<std::string> Assets::Locations(std::string_view key) {
 }
 
 void Assets::Prefetch(std::string_view key) {
-    ReadAhead::Start(key);
+    ReadAhead::Parse(key);
 }
 
 const std::vector<LoadHandle>& Assets::Operations() {

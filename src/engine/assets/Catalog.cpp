@@ -5,10 +5,8 @@
 #include "engine/core/Codec.h"
 #include "engine/os/Files.h"
 
-#include <condition_variable>
 #include <fnmatch.h>
 #include <mutex>
-#include <set>
 
 namespace Tovemark::Engine {
 namespace {
@@ -18,16 +16,10 @@ std::map<std::string, std::string, std::less<>> s_addresses;
 std::map<std::string, std::vector<std::string>, std::less<>> s_labels;
 std::shared_mutex s_mounting;
 
-/// Which files are being parsed, and by whom: a second thread waits for the first instead of parsing again.
-struct Parsing {
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::set<const AssetFile*> files;
-};
-
-Parsing& TheParsing() {
-    static auto* parsing = new Parsing; // Never destroyed: a worker may still be parsing at exit.
-    return *parsing;
+/// Guards the parsed text of every file.
+std::mutex& ParsedLock() {
+    static auto* mutex = new std::mutex; // Never destroyed: a worker may still be parsing at exit.
+    return *mutex;
 }
 
 /// An entry of a label: an address, or a pattern such as "levels/*.yaml" that stands for its matches by name.
@@ -75,33 +67,20 @@ std::string AssetFile::ReadBytes() const {
 }
 
 const DataNode& AssetFile::Yaml() const {
-    Parsing& parsing = TheParsing();
-    std::unique_lock lock(parsing.mutex);
-    parsing.finished.wait(lock, [&] { return !parsing.files.contains(this); });
-    if (parsed) {
+    if (std::lock_guard lock(ParsedLock()); parsed) {
         return *parsed;
     }
-    parsing.files.insert(this);
-    lock.unlock();
-    std::shared_ptr<const DataNode> result;
-    std::exception_ptr failure;
-    try {
-        result = std::make_shared<const DataNode>(ParseYaml(ReadBytes(), *Line().file));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    lock.lock();
-    parsing.files.erase(this);
-    parsed = std::move(result);
-    parsing.finished.notify_all();
-    if (failure) {
-        std::rethrow_exception(failure);
+    // Parsed outside the lock: two threads that ask at once both parse it, and the first to finish is kept.
+    auto result = std::make_shared<const DataNode>(ParseYaml(ReadBytes(), *Line().file));
+    const std::lock_guard lock(ParsedLock());
+    if (!parsed) {
+        parsed = std::move(result);
     }
     return *parsed;
 }
 
 bool AssetFile::IsParsed() const {
-    const std::lock_guard lock(TheParsing().mutex);
+    const std::lock_guard lock(ParsedLock());
     return parsed != nullptr;
 }
 

@@ -15,8 +15,7 @@ struct AssetFile {
     std::filesystem::path location;
 
     std::string ReadBytes() const;
-    /// Parsed on first use and kept. Any thread: a thread that asks while another parses it waits for that one.
-    /// Throws ContentError.
+    /// Parsed on first use and kept. Any thread. Throws ContentError.
     const DataNode& Yaml() const;
     /// Any thread.
     bool IsParsed() const;

@@ -81,7 +81,12 @@ const LoadHandle& LoadHandle::WaitForCompletion() const {
     if (!IsDone()) {
         const LoadHandle self = *this; // An observer may reassign the handle that this was called on.
         Operation& operation = *self.m_operation;
-        const bool succeeded = operation.members ? operation.LoadMembers() : operation.LoadAsset();
+        bool succeeded = false;
+        {
+            const ReadAhead::Use reading(operation.reading);
+            succeeded = operation.members ? operation.LoadMembers() : operation.LoadAsset();
+        }
+        operation.reading = {}; // What it prepared is made, or not wanted any more.
         operation.status = succeeded ? LoadStatus::Succeeded : LoadStatus::Failed;
         std::exchange(operation.onCompleted, {}).Raise(self);
         operation.completion.SetResult();

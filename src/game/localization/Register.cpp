@@ -59,9 +59,6 @@ void RegisterLocalizationTypes() {
     ContentCheck::AddRule(CheckSettings);
     ContentCheck::AddRule(CheckSheets);
     ContentCheck::AddRule(CheckAuthoredKeys);
-    // The first frame asks for the settings and all their string sheets at once: a worker reads them while the window
-    // opens.
-    Assets::Prefetch(LocaleSettings::ADDRESS);
 }
 
 } // namespace Tovemark::Games

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/ReadAhead.h"
 #include "engine/core/Threads.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +19,28 @@ struct Paint : Asset {
     Ref<Paint> next;
 };
 
+/// Tells whether a worker prepared it: ten times its lines.
+struct Sketch : Asset {
+    static void Describe(Type<Sketch>& type) { type.Field("lines", &Sketch::lines); }
+    static std::optional<int> Prepare(const DataNode& text) {
+        if (!text.IsMap() || !text.Find("lines")) {
+            return std::nullopt;
+        }
+        const int count = ReadAs<int>(text.At("lines"));
+        if (count < 0) {
+            text.Fail("too few lines");
+        }
+        return count * 10;
+    }
+    void LoadData(const DataNode& data, ReadContext& context) override {
+        Asset::LoadData(data, context);
+        const int* made = ReadAhead::Preparation<int>();
+        prepared = made ? *made : -1;
+    }
+    int lines = 0;
+    int prepared = -1;
+};
+
 struct Wire {
     static void Describe(Type<Wire>& type) { type.Field("to", &Wire::to); }
     Ref<Component> to;
@@ -29,7 +52,8 @@ struct Lever : Component {
             .Field("mood", &Lever::mood)
             .Field("target", &Lever::target)
             .Field("wires", &Lever::wires)
-            .Field("paint", &Lever::paint);
+            .Field("paint", &Lever::paint)
+            .Field("sketch", &Lever::sketch);
     }
     void OnCreate() override { created = true; }
 
@@ -38,12 +62,13 @@ struct Lever : Component {
     Ref<SceneObject> target;
     std::vector<Wire> wires;
     Ref<Paint> paint;
+    Ref<Sketch> sketch;
     bool created = false;
 };
 
 struct TemplateTest : EngineTest {
     TemplateTest() {
-        Types::Register<Lever, Paint>();
+        Types::Register<Lever, Paint, Sketch>();
         AddAsset("Switch.yaml", R"(
 components:
   - Lever: {power: 2, mood: Cross, target: Knob, wires: [{to: "Knob:second"}], paint: {color: "#f00"}}
@@ -144,6 +169,26 @@ TEST_F(TemplateTest, RequestsAreReadOnAWorkerThreadWithWhatTheirFilesName) {
     EXPECT_EQ(broken.Status(), LoadStatus::Failed) << "a mistake found on the worker is the request's";
     EXPECT_THAT(broken.Error(), HasSubstr("Broken.yaml:1: illegal flow end"));
     EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("illegal flow end")));
+}
+
+TEST_F(TemplateTest, AssetsTakeWhatTheWorkerPreparedOfTheirText) {
+    ReadAhead::AddPreparer<Sketch>(&Sketch::Prepare);
+    AddAsset("sketches/A.yaml", "{type: Sketch, lines: 3}");
+    AddAsset("sketches/B.yaml", "{type: Sketch, lines: 4}");
+    AddAsset("sketches/Torn.yaml", "{type: Sketch, lines: -1}");
+    AddAsset("Easel.yaml", "components: [Lever: {sketch: {lines: 2}}, Lever: {sketch: sketches/Torn.yaml}]");
+
+    const LoadHandle a = Assets::LoadAsync("sketches/A.yaml");
+    const LoadHandle easel = Assets::LoadAsync("Easel.yaml");
+    const Ref<Sketch> b = Assets::LoadAsync("sketches/B.yaml").WaitForCompletion().Result<Sketch>();
+    RunFrames();
+    EXPECT_EQ(a.Result<Sketch>()->prepared, 30);
+    const auto levers = easel.Result<Template>()->Root().GetComponents<Lever>();
+    ASSERT_THAT(levers, SizeIs(2));
+    EXPECT_EQ(levers[0]->sketch->prepared, 20) << "written in place";
+    EXPECT_EQ(levers[1]->sketch->prepared, -1) << "a mistake is the main thread's to find";
+    EXPECT_EQ(levers[1]->sketch->lines, -1);
+    EXPECT_EQ(b->lines, 4) << "waited for at once, whether the worker was done or not";
 }
 
 TEST_F(TemplateTest, MistakesNameTheirFileAndLine) {
