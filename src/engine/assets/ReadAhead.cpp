@@ -112,11 +112,13 @@ void ReadAll(std::vector<const AssetFile*> files, ReadAhead::Job* preparedFor) {
     if (preparedFor) {
         preparing.emplace(preparedFor->prepared);
     }
+    // Only the asked-for files' own text is prepared: the files they name may be named only to be loaded later.
+    const std::size_t asked = files.size();
     for (std::size_t i = 0; i < files.size(); ++i) {
         try {
             const DataNode& root = files[i]->Yaml();
             AddNamedWithin(root, files, seen);
-            if (preparing) {
+            if (preparing && i < asked) {
                 preparing->File(*files[i], root);
             }
         } catch (const std::exception&) {

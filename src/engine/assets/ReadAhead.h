@@ -17,7 +17,8 @@ struct AssetFile;
 
 /// Parses content files on a worker before the main thread asks for them, together with the files and labels that
 /// they name, so that loading them later only makes their objects. Only YAML files are read ahead. An asset type may
-/// also have the worker make what its text alone gives, such as a mesh's triangles. Main thread.
+/// also have the worker make what its text alone gives, such as a mesh's triangles, in the files asked for. Main
+/// thread.
 class ReadAhead {
 public:
     /// What the text of an asset of one type gives without the main thread, or nothing when the text is not of that
