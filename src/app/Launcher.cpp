@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/RegisterGameTypes.h"
+#include "game/localization/LocalizationManager.h"
 
 #include <iostream>
 
@@ -86,6 +87,7 @@ ExitStatus Play(const Options& options) {
     }
     InstallProfile(options.profile);
     StartProfileInput(options.profile);
+    Games::Localization::LocalizationManager::ReadAhead(); // The first frame needs them; the window takes a while to open.
     Window::Open("Brantlow", options.windowSize);
     LoadFirstScene();
 

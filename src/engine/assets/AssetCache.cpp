@@ -1,5 +1,7 @@
 #include "engine/assets/AssetCache.h"
 
+#include "engine/assets/ReadAhead.h"
+
 namespace Tovemark::Engine {
 namespace {
 
@@ -25,10 +27,8 @@ struct Address {
     const AssetFile* file;
     std::optional<std::string_view> part;
 
-    explicit Address(std::string_view text) {
-        const std::size_t bracket = text.ends_with(']') ? text.rfind('[') : text.npos;
-        file = Catalog::Find(text.substr(0, bracket));
-        if (bracket != text.npos) {
+    explicit Address(std::string_view text) : file(Catalog::FindFileOf(text)) {
+        if (const std::size_t bracket = text.ends_with(']') ? text.rfind('[') : text.npos; bracket != text.npos) {
             part = text.substr(bracket + 1, text.size() - bracket - 2);
         }
     }
@@ -106,6 +106,11 @@ Asset* AssetCache::Acquire(std::string_view address) {
     return part ? asset->FindPart(*part) : asset;
 }
 
+bool AssetCache::IsLoaded(std::string_view address) {
+    const AssetFile* file = Address(address).file;
+    return file && TheCache().entries.contains(file->path);
+}
+
 Asset& AssetCache::AcquireInline(const DataNode& data, const WantedType& wanted) {
     const std::string defaultType = ShortTypeName(wanted.type);
     const std::string key = defaultType + data.ToString();
@@ -121,6 +126,7 @@ Asset& AssetCache::Load(const std::string& key, std::unique_ptr<Asset> asset, co
     loading.m_origin = origin.WithText({});
     loading.m_name = file ? file->location.stem().string() : ShortTypeName(typeid(loading));
     try {
+        const ReadAhead::Making making(key);
         AssetReadContext context;
         file ? loading.LoadFile(*file, context) : loading.LoadData(origin, context);
         loading.OnLoaded();

@@ -22,6 +22,8 @@ public:
     /// Loads if need be and counts one more user. None for an unknown address or part; throws ContentError for a
     /// broken file.
     static Asset* Acquire(std::string_view address);
+    /// Whether the file of an address is loaded, so that acquiring it would make nothing.
+    static bool IsLoaded(std::string_view address);
     static void Release(std::string_view address);
     static Asset& AcquireInline(const DataNode& data, const WantedType& wanted);
 

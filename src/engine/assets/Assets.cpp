@@ -21,7 +21,8 @@ Asset* Assets::LoadAndKeep(std::string_view address) {
 }
 
 LoadHandle Assets::LoadAsync(std::string address) {
-    return OpenRequests().emplace_back(LoadHandle(std::move(address), std::nullopt));
+    ReadAhead reading = AssetCache::IsLoaded(address) ? ReadAhead() : ReadAhead::Start(address);
+    return OpenRequests().emplace_back(LoadHandle(std::move(address), std::nullopt, std::move(reading)));
 }
 
 LoadHandle Assets::LoadAllAsync(std::string key) {
@@ -42,6 +43,10 @@ std::vector<std::string> Assets::Locations(std::string_view key) {
     return Catalog::Find(key) ? std::vector{std::string(key)} : std::vector<std::string>();
 }
 
+void Assets::Prefetch(std::string_view key) {
+    ReadAhead::Parse(key);
+}
+
 const std::vector<LoadHandle>& Assets::Operations() {
     return OpenRequests();
 }
@@ -49,7 +54,7 @@ const std::vector<LoadHandle>& Assets::Operations() {
 void Assets::Update() {
     std::vector<LoadHandle>& requests = OpenRequests();
     for (std::size_t i = 0, count = requests.size(); i < count; ++i) { // NOLINT(modernize-loop-convert): completions may ask for more
-        if (!requests[i].IsDone()) {
+        if (!requests[i].IsDone() && requests[i].IsRead()) {
             LoadHandle(requests[i]).WaitForCompletion();
         }
     }

@@ -12,9 +12,12 @@ public:
     /// Loads now, and keeps the asset for the rest of the run. None when it is missing or not a T.
     template <class T> static Ref<T> Load(std::string_view address) { return dynamic_cast<T*>(LoadAndKeep(address)); }
 
+    /// Its files are read on a worker; the frame loop finishes the request once they are.
     static LoadHandle LoadAsync(std::string address);
     /// A group of everything under a label, or of the one asset at an address.
     static LoadHandle LoadAllAsync(std::string key);
+    /// Reads the files of an address or a label on a worker, with those that they name, for a load that is to come.
+    static void Prefetch(std::string_view key);
     /// The addresses that LoadAllAsync would load.
     static std::vector<std::string> Locations(std::string_view key);
 
@@ -26,7 +29,7 @@ public:
         AssetCache::RegisterFileType(std::move(extension), [] { return std::unique_ptr<Asset>(new T()); });
     }
 
-    /// For the frame loop: finishes waiting requests and frees what was released.
+    /// For the frame loop: finishes the waiting requests whose files are read, and frees what was released.
     static void Update();
 
 private:

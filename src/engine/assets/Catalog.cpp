@@ -6,6 +6,7 @@
 #include "engine/os/Files.h"
 
 #include <fnmatch.h>
+#include <mutex>
 
 namespace Tovemark::Engine {
 namespace {
@@ -13,6 +14,13 @@ namespace {
 std::map<std::string, AssetFile, std::less<>> s_files;
 std::map<std::string, std::string, std::less<>> s_addresses;
 std::map<std::string, std::vector<std::string>, std::less<>> s_labels;
+std::shared_mutex s_mounting;
+
+/// Guards the parsed text of every file.
+std::mutex& ParsedLock() {
+    static auto* mutex = new std::mutex; // Never destroyed: a worker may still be parsing at exit.
+    return *mutex;
+}
 
 /// An entry of a label: an address, or a pattern such as "levels/*.yaml" that stands for its matches by name.
 std::vector<std::string> Expand(const DataNode& entry) {
@@ -59,10 +67,21 @@ std::string AssetFile::ReadBytes() const {
 }
 
 const DataNode& AssetFile::Yaml() const {
+    if (std::lock_guard lock(ParsedLock()); parsed) {
+        return *parsed;
+    }
+    // Parsed outside the lock: two threads that ask at once both parse it, and the first to finish is kept.
+    auto result = std::make_shared<const DataNode>(ParseYaml(ReadBytes(), *Line().file));
+    const std::lock_guard lock(ParsedLock());
     if (!parsed) {
-        parsed = std::make_shared<const DataNode>(ParseYaml(ReadBytes(), *Line().file));
+        parsed = std::move(result);
     }
     return *parsed;
+}
+
+bool AssetFile::IsParsed() const {
+    const std::lock_guard lock(ParsedLock());
+    return parsed != nullptr;
 }
 
 DataNode AssetFile::Line(int line) const {
@@ -75,6 +94,7 @@ void Catalog::Mount(const std::filesystem::path& folder) {
     }
     const std::map<std::string, void (*)(const DataNode&)> readers{
         {"catalog.yaml", ReadCatalog}, {"palette.yaml", ReadPalette}, {"config.yaml", Config::Merge}};
+    const std::unique_lock lock(s_mounting);
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().lexically_relative(folder).generic_string();
@@ -95,6 +115,11 @@ const AssetFile* Catalog::Find(std::string_view address) {
     return file == s_files.end() ? nullptr : &file->second;
 }
 
+const AssetFile* Catalog::FindFileOf(std::string_view address) {
+    const std::size_t bracket = address.ends_with(']') ? address.rfind('[') : address.npos;
+    return Find(address.substr(0, bracket));
+}
+
 const std::vector<std::string>* Catalog::FindLabel(std::string_view label) {
     const auto found = s_labels.find(label);
     return found == s_labels.end() ? nullptr : &found->second;
@@ -102,6 +127,10 @@ const std::vector<std::string>* Catalog::FindLabel(std::string_view label) {
 
 const std::map<std::string, AssetFile, std::less<>>& Catalog::AllFiles() {
     return s_files;
+}
+
+std::shared_lock<std::shared_mutex> Catalog::ReadLock() {
+    return std::shared_lock(s_mounting);
 }
 
 } // namespace Tovemark::Engine

@@ -7,6 +7,7 @@ namespace Tovemark::Engine {
 struct LoadHandle::Operation {
     std::string key;
     std::optional<std::vector<LoadHandle>> members;
+    ReadAhead reading;
     LoadStatus status = LoadStatus::None;
     Ref<Asset> asset;
     std::string error;
@@ -33,8 +34,8 @@ struct LoadHandle::Operation {
     }
 };
 
-LoadHandle::LoadHandle(std::string key, std::optional<std::vector<LoadHandle>> members)
-    : m_operation(new Operation{.key = std::move(key), .members = std::move(members)}) {}
+LoadHandle::LoadHandle(std::string key, std::optional<std::vector<LoadHandle>> members, ReadAhead reading)
+    : m_operation(new Operation{.key = std::move(key), .members = std::move(members), .reading = std::move(reading)}) {}
 
 bool LoadHandle::IsValid() const {
     return m_operation && !m_operation->released;
@@ -68,6 +69,10 @@ std::vector<LoadHandle> LoadHandle::Members() const {
     return IsValid() && m_operation->members ? *m_operation->members : std::vector<LoadHandle>();
 }
 
+bool LoadHandle::IsRead() const {
+    return IsDone() || (m_operation->reading.IsDone() && std::ranges::all_of(Members(), &LoadHandle::IsRead));
+}
+
 Asset* LoadHandle::LoadedAsset() const {
     return IsValid() ? m_operation->asset.Get() : nullptr;
 }
@@ -76,7 +81,12 @@ const LoadHandle& LoadHandle::WaitForCompletion() const {
     if (!IsDone()) {
         const LoadHandle self = *this; // An observer may reassign the handle that this was called on.
         Operation& operation = *self.m_operation;
-        const bool succeeded = operation.members ? operation.LoadMembers() : operation.LoadAsset();
+        bool succeeded = false;
+        {
+            const ReadAhead::Use reading(operation.reading);
+            succeeded = operation.members ? operation.LoadMembers() : operation.LoadAsset();
+        }
+        operation.reading = {}; // What it prepared is made, or not wanted any more.
         operation.status = succeeded ? LoadStatus::Succeeded : LoadStatus::Failed;
         std::exchange(operation.onCompleted, {}).Raise(self);
         operation.completion.SetResult();

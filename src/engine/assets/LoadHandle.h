@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/ReadAhead.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 
@@ -8,8 +9,9 @@ namespace Tovemark::Engine {
 
 NAMED_ENUM(LoadStatus, int, None, Succeeded, Failed);
 
-/// One request to load an address, or a group of them. Copies share the request. It finishes on the main thread, in
-/// a later frame or when someone waits for it, and keeps its assets loaded until it is released.
+/// One request to load an address, or a group of them. Copies share the request. Its files are read on a worker; it
+/// finishes on the main thread, in a later frame once they are read or when someone waits for it, and keeps its assets
+/// loaded until it is released.
 /// An empty or released handle is not valid, counts as done and has no result.
 class LoadHandle {
 public:
@@ -57,8 +59,10 @@ private:
     friend class Assets;
     struct Operation;
 
-    LoadHandle(std::string key, std::optional<std::vector<LoadHandle>> members);
+    LoadHandle(std::string key, std::optional<std::vector<LoadHandle>> members, ReadAhead reading = {});
     Asset* LoadedAsset() const;
+    /// Whether finishing it is left only to the main thread.
+    bool IsRead() const;
 
     std::shared_ptr<Operation> m_operation;
 };

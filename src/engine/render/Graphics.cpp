@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VectorImage.h"
 #include "engine/render/gpu/Gpu.h"
+#include "engine/render/mesh/MeshReader.h"
 #include "engine/render/passes/InkPass.h"
 #include "engine/render/passes/PicturePass.h"
 #include "engine/render/text/TextRenderer.h"
@@ -155,6 +156,7 @@ void InstallRendering() {
     Assets::RegisterFileType<Texture>(".png");
     Types::Register<VectorImage, Mesh, Material, Camera, MeshRenderer, MeshFilter, SpriteRenderer, LineRenderer,
                     DecalProjector, ParticleSystem, TextRenderer>();
+    ReadAhead::AddPreparer<Mesh>(&PrepareMesh);
     Frame::On(Phase::Input) += [] { s_instanced.clear(); };
     Frame::On(Phase::Draw) += &DrawAndPresent;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/assets/ReadAhead.h"
 #include "engine/render/mesh/MeshReader.h"
 
 namespace Tovemark::Engine {
@@ -13,13 +14,12 @@ Mesh::Mesh(const MeshData& data) : Mesh() {
 }
 
 void Mesh::LoadData(const DataNode& data, ReadContext& context) {
-    if (const DataNode* subMeshes = data.IsMap() ? data.Find("subMeshes") : nullptr) {
-        for (const DataNode& parts : subMeshes->Items()) {
-            AddSubMesh(ReadParts(parts, context));
-        }
-    } else {
-        const DataNode* parts = data.IsMap() ? data.Find("parts") : nullptr;
-        AddSubMesh(ReadParts(parts ? *parts : data, context));
+    if (const auto* prepared = ReadAhead::Preparation<std::vector<MeshData>>()) {
+        std::ranges::for_each(*prepared, [this](const MeshData& subMesh) { AddSubMesh(subMesh); });
+        return;
+    }
+    for (const MeshData& subMesh : ReadMesh(data, context)) {
+        AddSubMesh(subMesh);
     }
 }
 

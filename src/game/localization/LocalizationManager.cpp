@@ -52,6 +52,10 @@ Ref<Locale> ChooseLocale() {
 
 } // namespace
 
+void LocalizationManager::ReadAhead() {
+    Assets::Prefetch(LocaleSettings::ADDRESS);
+}
+
 void LocalizationManager::TriggerInit() {
     if (s_isInitialized) {
         return;

@@ -19,6 +19,8 @@ public:
     static inline Signal<Ref<Locale>> OnLocaleChanged;
 
     static void TriggerInit();
+    /// Has a worker read the settings and their string sheets, which the first TriggerInit would otherwise parse.
+    static void ReadAhead();
     static bool IsInitialized();
 
     static Ref<Locale> CurrentLocale();

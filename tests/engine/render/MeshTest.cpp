@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Yaml.h"
+#include "engine/render/mesh/MeshReader.h"
 #include "support/EngineTest.h"
 
 namespace Tovemark::Engine {
@@ -66,6 +68,37 @@ TEST_F(MeshTest, MistakesNameTheirLine) {
     for (const std::string part : {"{ball: 1}", "{box: 1, colour: ink}", "{rod: [0]}", "{box: 1, mirror: w}"}) {
         EXPECT_FALSE(Load("\n  - {box: 1}\n  - " + part));
         EXPECT_THAT(m_log.Errors().back(), testing::HasSubstr(".yaml:4:")) << part;
+    }
+}
+
+TEST_F(MeshTest, AWorkerMakesTheSameMeshesAndTakesNothingElse) {
+    const std::string meshes[] = {"{sphere: [1, 2, 1], at: [1, 0, 0], mirror: x}",
+                                  "[{box: 1, copies: [[0, 0, 0], [2, 0, 0]]}, {rod: [[0, 0, 0], [0, 2, 1]], smooth: true}]",
+                                  "{parts: [{torus: [2, 0.5]}], name: Ring}",
+                                  "{subMeshes: [[{box: 1}], [{cone: [1, 2], turn: [90, 0, 0]}]]}"};
+    for (const std::string& text : meshes) {
+        const std::optional<std::vector<MeshData>> prepared = PrepareMesh(ParseYaml(text, "prepared"));
+        ASSERT_TRUE(prepared) << text;
+        const std::string path = Format("made{0}.yaml", m_count++);
+        AddAsset(path, "type: Mesh\nparts: " + text);
+        if (text.starts_with("{parts") || text.starts_with("{subMeshes")) {
+            AddAsset(path, "{type: Mesh, " + text.substr(1));
+        }
+        const Ref<Mesh> made = Assets::Load<Mesh>(path);
+        ASSERT_EQ(prepared->size(), made->SubMeshes().size()) << text;
+        MeshData joined;
+        for (const MeshData& subMesh : *prepared) {
+            joined.Append(subMesh);
+        }
+        const auto sameVertex = [](const MeshVertex& a, const MeshVertex& b) {
+            return a.position == b.position && a.normal == b.normal && a.color == b.color && a.region == b.region;
+        };
+        EXPECT_TRUE(std::ranges::equal(joined.vertices, made->Data().vertices, sameVertex)) << text;
+        EXPECT_EQ(joined.indices, made->Data().indices) << text;
+    }
+    for (const char* other : {"{mesh: models/Apple.yaml, shadows: false}", "{name: Box, components: [MeshRenderer]}",
+                              "[{box: 1}, {name: Lid}]", "[]", "box"}) {
+        EXPECT_FALSE(PrepareMesh(ParseYaml(other, "other"))) << other;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/ReadAhead.h"
+#include "engine/core/Threads.h"
 #include "support/EngineTest.h"
 
 namespace Tovemark::Engine {
@@ -17,6 +19,28 @@ struct Paint : Asset {
     Ref<Paint> next;
 };
 
+/// Tells whether a worker prepared it: ten times its lines.
+struct Sketch : Asset {
+    static void Describe(Type<Sketch>& type) { type.Field("lines", &Sketch::lines); }
+    static std::optional<int> Prepare(const DataNode& text) {
+        if (!text.IsMap() || !text.Find("lines")) {
+            return std::nullopt;
+        }
+        const int count = ReadAs<int>(text.At("lines"));
+        if (count < 0) {
+            text.Fail("too few lines");
+        }
+        return count * 10;
+    }
+    void LoadData(const DataNode& data, ReadContext& context) override {
+        Asset::LoadData(data, context);
+        const int* made = ReadAhead::Preparation<int>();
+        prepared = made ? *made : -1;
+    }
+    int lines = 0;
+    int prepared = -1;
+};
+
 struct Wire {
     static void Describe(Type<Wire>& type) { type.Field("to", &Wire::to); }
     Ref<Component> to;
@@ -28,7 +52,8 @@ struct Lever : Component {
             .Field("mood", &Lever::mood)
             .Field("target", &Lever::target)
             .Field("wires", &Lever::wires)
-            .Field("paint", &Lever::paint);
+            .Field("paint", &Lever::paint)
+            .Field("sketch", &Lever::sketch);
     }
     void OnCreate() override { created = true; }
 
@@ -37,12 +62,13 @@ struct Lever : Component {
     Ref<SceneObject> target;
     std::vector<Wire> wires;
     Ref<Paint> paint;
+    Ref<Sketch> sketch;
     bool created = false;
 };
 
 struct TemplateTest : EngineTest {
     TemplateTest() {
-        Types::Register<Lever, Paint>();
+        Types::Register<Lever, Paint, Sketch>();
         AddAsset("Switch.yaml", R"(
 components:
   - Lever: {power: 2, mood: Cross, target: Knob, wires: [{to: "Knob:second"}], paint: {color: "#f00"}}
@@ -114,6 +140,55 @@ TEST_F(TemplateTest, AddressesLabelsAndCyclesGiveOneInstanceForEachFile) {
     EXPECT_EQ(Assets::Load<Paint>("First Paint"), paints[1]);
     EXPECT_EQ(Assets::LoadAsync("Nothing").WaitForCompletion().Status(), LoadStatus::Failed);
     EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(TemplateTest, RequestsAreReadOnAWorkerThreadWithWhatTheirFilesName) {
+    AddAsset("Shelf.yaml", "children: [{use: Switch.yaml}, {components: [Lever: {paint: paints/Red.yaml}]}]");
+    AddAsset("paints/Red.yaml", "{type: Paint, color: '#f00'}");
+    AddAsset("crates/A.yaml", "{name: A}");
+    AddAsset("Broken.yaml", "children: ]");
+    AddAsset("boxes/B.yaml", "{name: B}");
+    AddAsset("Loose.yaml", "{name: Loose, tag: Boxes}");
+    AddAsset("catalog.yaml",
+             "{labels: {Crates: ['crates/*.yaml'], Boxes: ['boxes/*.yaml']}, addresses: {Loose: Loose.yaml}}");
+    const auto parsed = [](const char* path) { return Catalog::Find(path)->IsParsed(); };
+
+    const LoadHandle shelf = Assets::LoadAsync("Shelf.yaml");
+    const LoadHandle broken = Assets::LoadAsync("Broken.yaml");
+    const LoadHandle group = Assets::LoadAllAsync("Crates");
+    Assets::Prefetch("Loose");
+    Threads::Settle();
+    for (const char* path : {"Shelf.yaml", "Switch.yaml", "paints/Red.yaml", "crates/A.yaml", "Loose.yaml", "boxes/B.yaml"}) {
+        EXPECT_TRUE(parsed(path)) << path;
+    }
+    EXPECT_FALSE(shelf.IsDone()) << "only the frame loop finishes a request";
+
+    RunFrames();
+    EXPECT_EQ(shelf.Result<Template>()->Root().Children().size(), 2U);
+    EXPECT_EQ(group.Status(), LoadStatus::Succeeded);
+    EXPECT_EQ(broken.Status(), LoadStatus::Failed) << "a mistake found on the worker is the request's";
+    EXPECT_THAT(broken.Error(), HasSubstr("Broken.yaml:1: illegal flow end"));
+    EXPECT_THAT(m_log.Errors(), ElementsAre(HasSubstr("illegal flow end")));
+}
+
+TEST_F(TemplateTest, AssetsTakeWhatTheWorkerPreparedOfTheirText) {
+    ReadAhead::AddPreparer<Sketch>(&Sketch::Prepare);
+    AddAsset("sketches/A.yaml", "{type: Sketch, lines: 3}");
+    AddAsset("sketches/B.yaml", "{type: Sketch, lines: 4}");
+    AddAsset("sketches/Torn.yaml", "{type: Sketch, lines: -1}");
+    AddAsset("Easel.yaml", "components: [Lever: {sketch: {lines: 2}}, Lever: {sketch: sketches/Torn.yaml}]");
+
+    const LoadHandle a = Assets::LoadAsync("sketches/A.yaml");
+    const LoadHandle easel = Assets::LoadAsync("Easel.yaml");
+    const Ref<Sketch> b = Assets::LoadAsync("sketches/B.yaml").WaitForCompletion().Result<Sketch>();
+    RunFrames();
+    EXPECT_EQ(a.Result<Sketch>()->prepared, 30);
+    const auto levers = easel.Result<Template>()->Root().GetComponents<Lever>();
+    ASSERT_THAT(levers, SizeIs(2));
+    EXPECT_EQ(levers[0]->sketch->prepared, 20) << "written in place";
+    EXPECT_EQ(levers[1]->sketch->prepared, -1) << "a mistake is the main thread's to find";
+    EXPECT_EQ(levers[1]->sketch->lines, -1);
+    EXPECT_EQ(b->lines, 4) << "waited for at once, whether the worker was done or not";
 }
 
 TEST_F(TemplateTest, MistakesNameTheirFileAndLine) {

@@ -29,18 +29,28 @@ void MeshData::JoinRows(std::size_t rows, std::size_t columns) {
 
 void MeshData::Append(const MeshData& other, const Mat4& placement) {
     const std::uint32_t base = vertices.size();
+    const auto regionOffset = static_cast<float>(regionCount);
+    // Parts are appended to their whole several times over; most of those times they stay where they are.
+    const bool moves = placement != Mat4(1);
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(placement)));
-    for (MeshVertex vertex : other.vertices) {
-        vertex.position = placement * Vec4(vertex.position, 1);
-        vertex.normal = Normalized(forNormals * vertex.normal);
-        vertex.region += vertex.region == MeshVertex::NO_INK ? 0 : static_cast<float>(regionCount);
-        vertices.push_back(vertex);
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (MeshVertex& vertex : std::span(vertices).subspan(base)) {
+        if (moves) {
+            vertex.position = placement * Vec4(vertex.position, 1);
+            vertex.normal = Normalized(forNormals * vertex.normal);
+        }
+        vertex.region += vertex.region == MeshVertex::NO_INK ? 0 : regionOffset;
     }
     regionCount += other.regionCount;
 
     const bool mirrored = glm::determinant(placement) < 0;
-    for (std::size_t i = 0; i < other.indices.size(); ++i) {
-        indices.push_back(base + other.indices[mirrored ? other.indices.size() - 1 - i : i]);
+    const std::size_t first = indices.size();
+    indices.insert(indices.end(), other.indices.begin(), other.indices.end());
+    if (mirrored) {
+        std::reverse(indices.begin() + static_cast<std::ptrdiff_t>(first), indices.end());
+    }
+    for (std::uint32_t& index : std::span(indices).subspan(first)) {
+        index += base;
     }
 }
 

@@ -182,6 +182,12 @@ MeshData ReadPart(const DataNode& node, ReadContext& context) {
     return Arrange(mesh, part.options, node);
 }
 
+/// A part that needs no other mesh. One that names a mesh cannot be told from a renderer's fields.
+bool IsPlainPart(const DataNode& node) {
+    const auto isShape = [](const DataNode& entry) { return entry.key != "mesh" && FindShape(entry.key); };
+    return node.IsMap() && std::ranges::any_of(node.Entries(), isShape);
+}
+
 } // namespace
 
 MeshData ReadParts(const DataNode& node, ReadContext& context) {
@@ -193,6 +199,29 @@ MeshData ReadParts(const DataNode& node, ReadContext& context) {
         mesh.Append(ReadPart(part, context));
     }
     return mesh;
+}
+
+std::vector<MeshData> ReadMesh(const DataNode& node, ReadContext& context) {
+    std::vector<MeshData> subMeshes;
+    if (const DataNode* lists = node.IsMap() ? node.Find("subMeshes") : nullptr) {
+        for (const DataNode& parts : lists->Items()) {
+            subMeshes.push_back(ReadParts(parts, context));
+        }
+    } else {
+        const DataNode* parts = node.IsMap() ? node.Find("parts") : nullptr;
+        subMeshes.push_back(ReadParts(parts ? *parts : node, context));
+    }
+    return subMeshes;
+}
+
+std::optional<std::vector<MeshData>> PrepareMesh(const DataNode& node) {
+    const bool isMesh = IsPlainPart(node) || (node.IsMap() && (node.Find("parts") || node.Find("subMeshes"))) ||
+                        (node.IsList() && !node.children.empty() && std::ranges::all_of(node.children, IsPlainPart));
+    if (!isMesh) {
+        return std::nullopt;
+    }
+    ReadContext namesNothing;
+    return ReadMesh(node, namesNothing);
 }
 
 } // namespace Tovemark::Engine
