@@ -80,6 +80,8 @@ void FontFace::LoadFile(const AssetFile& file, ReadContext&) {
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
     const Owned<hb_face_t, hb_face_destroy> shaperFace(hb_face_create(blob.get(), 0));
     m_handles->shaper.reset(hb_font_create(shaperFace.get()));
+    // Most text needs these, and making them takes a while: a worker starts at once, before the first text asks.
+    PrepareCommonGlyphs();
 }
 
 std::size_t FontFace::MemorySize() const {
