@@ -13,6 +13,7 @@ public:
     Vec3 Sample(float time, Ease defaultEase) const;
 
     void Read(const DataNode& node, ReadContext& context);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_keys); }
 
 private:
     struct Key {
@@ -27,6 +28,7 @@ private:
 /// The local position, Euler angles and scale of one object, by its path from the animator's.
 struct AnimationTrack {
     static void Describe(Type<AnimationTrack>& type);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(path, values); }
 
     std::string path;
     std::array<VectorKeys, 3> values;
@@ -36,6 +38,7 @@ struct AnimationTrack {
 /// Something that happens to an object as a clip passes a moment.
 struct AnimationEvent {
     void Read(const DataNode& node, ReadContext& context);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(path, call, argument, set); }
 
     float time = 0;
     std::string path;
@@ -59,6 +62,7 @@ public:
 
     /// Where in the clip one is after playing for that long.
     float TimeAt(float played) const;
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_tracks, m_events); }
 
 private:
     void OnLoaded() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Catalog.h"
+#include "engine/core/HeapBytes.h"
 #include "engine/core/Type.h"
 
 namespace Tovemark::Engine {
@@ -22,10 +23,15 @@ public:
 
     /// What "address[name]" gives, such as one sprite of a sheet.
     virtual Asset* FindPart(std::string_view /*name*/) { return nullptr; }
-    /// Roughly how many bytes it holds.
-    virtual std::size_t MemorySize() const { return 0; }
+    /// Roughly how many bytes it holds at run time: itself and what it owns, but none of the assets it refers to.
+    virtual std::size_t MemorySize() const = 0;
 
 protected:
+    /// What MemorySize gives for an object of that size that owns these members besides its name and origin.
+    std::size_t MemoryOf(std::size_t objectSize, const auto&... members) const {
+        return objectSize + HeapBytes(m_name, m_origin, members...);
+    }
+
     /// Reads a file of a registered file type. Throws ContentError.
     virtual void LoadFile(const AssetFile& file, ReadContext& context);
     /// Reads a YAML file, or a map written in place of an address. Throws ContentError.

@@ -43,6 +43,8 @@ public:
     explicit AssetReference(std::string address) : m_address(std::move(address)) {}
 
     const std::string& Address() const { return m_address; }
+    /// The asset that it loads counts as that asset's own.
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_address); }
     bool KeyIsValid() const { return !m_address.empty(); }
 
     const LoadHandle& LoadAsync();

@@ -16,7 +16,7 @@ public:
     double Seconds() const { return m_seconds; }
     int Channels() const { return m_channels; }
     int SampleRate() const { return m_sampleRate; }
-    std::size_t MemorySize() const override { return m_bytes ? m_bytes->size() : 0; }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_location, m_bytes); }
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
@@ -35,6 +35,7 @@ NAMED_ENUM(SoundProperty, int, Volume, Pitch, Brightness, Distance, Panning);
 
 struct SoundDrive {
     static void Describe(Type<SoundDrive>& type);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(parameter, curve.Keys()); }
 
     /// The instance's own parameter of that name, or else the global one.
     std::string parameter;
@@ -53,6 +54,7 @@ struct SoundParameter {
 /// One of the things that sound together in an event.
 struct SoundLayer {
     static void Describe(Type<SoundLayer>& type);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(samples, sections, drives); }
 
     /// One is picked at random for each start.
     std::vector<Ref<SoundSample>> samples;
@@ -65,6 +67,7 @@ struct SoundLayer {
 /// The authored description of a sound. docs/sound.md explains the fields.
 struct SoundEvent {
     static void Describe(Type<SoundEvent>& type);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(bus, layers, sectionParameter, parameters, drives); }
 
     std::string bus = "bus:/SFX";
     std::vector<SoundLayer> layers;
@@ -102,6 +105,7 @@ public:
     /// By each bus, the global parameter that scales it.
     const OrderedMap<std::string, std::string>& BusVolumes() const { return m_busVolumes; }
     static const std::vector<Ref<SoundBank>>& All();
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_busVolumes, m_events); }
 
 private:
     OrderedMap<std::string, std::string> m_busVolumes;

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Enum.h"
+#include "engine/core/HeapBytes.h"
 
 #include <array>
 #include <concepts>
@@ -43,6 +44,7 @@ public:
 
     const Value& Get() const { return m_value; }
     bool IsNone() const { return m_value.index() == 0; }
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_value); }
 
     /// Numbers take D, X, F, N, P, E or G with a digit count, or a picture made of 0 # . , % and e; texts ignore the
     /// pattern. Without one a real number gets its shortest exact form. Throws FormatError.

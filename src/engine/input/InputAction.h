@@ -59,6 +59,9 @@ public:
     /// Without a path the default is back.
     void SetBindingOverride(std::size_t index, std::optional<std::string> path);
 
+    /// Its name and bindings; not those who listen to it.
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_name, m_id, m_expectedControlType, m_bindings); }
+
 private:
     friend class Input;
     friend class InputActionMap;

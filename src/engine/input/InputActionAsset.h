@@ -17,6 +17,7 @@ public:
     const std::string& Id() const { return m_id; }
     const std::vector<std::unique_ptr<InputAction>>& Actions() const { return m_actions; }
     Ref<InputAction> FindAction(std::string_view name) const;
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_name, m_id, m_actions); }
 
     /// True while any of its actions is.
     bool Enabled() const;
@@ -34,6 +35,7 @@ private:
 struct InputControlScheme {
     struct Device {
         static void Describe(Type<Device>& type);
+        std::size_t HeapBytes() const { return Engine::HeapBytes(devicePath); }
 
         std::string devicePath;
         bool isOptional = false;
@@ -41,6 +43,7 @@ struct InputControlScheme {
     };
 
     static void Describe(Type<InputControlScheme>& type);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(name, bindingGroup, devices); }
 
     std::string name;
     std::string bindingGroup;
@@ -76,6 +79,10 @@ public:
     /// Replaces all overrides. Unreadable text is logged and leaves the default bindings.
     void LoadBindingOverridesFromJson(std::string_view json);
     void RemoveAllBindingOverrides();
+
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_maps, m_controlSchemes, m_bindingMask, m_devices);
+    }
 
 private:
     void LoadData(const DataNode& data, ReadContext& context) override;

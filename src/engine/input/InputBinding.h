@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HeapBytes.h"
 #include "engine/core/Type.h"
 #include "engine/input/InputDevice.h"
 
@@ -15,6 +16,9 @@ std::string DisplayNameOf(std::string_view path);
 /// One line of an action's bindings: a control path, or the head of a composite, or one of the parts that follow it.
 struct InputBinding {
     static void Describe(Type<InputBinding>& type);
+    std::size_t HeapBytes() const {
+        return Engine::HeapBytes(name, id, path, interactions, processors, groups, action, overridePath);
+    }
 
     /// A part's role, or a composite's own name.
     std::string name;

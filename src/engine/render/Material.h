@@ -39,6 +39,8 @@ public:
     /// What a decal projects.
     Ref<Sprite> Picture() const { return m_picture; }
 
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_properties, m_keywords); }
+
 private:
     PropertyBlock m_properties;
     std::vector<std::string> m_keywords;

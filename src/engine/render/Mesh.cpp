@@ -46,7 +46,7 @@ Geometry& Mesh::OnGpu() const {
 }
 
 std::size_t Mesh::MemorySize() const {
-    return std::span(m_data.vertices).size_bytes() + std::span(m_data.indices).size_bytes();
+    return MemoryOf(sizeof(*this), m_data.vertices, m_data.indices, m_subMeshes);
 }
 
 } // namespace Tovemark::Engine

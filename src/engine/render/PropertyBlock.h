@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Codec.h"
+#include "engine/core/HeapBytes.h"
 
 #include <map>
 
@@ -37,6 +38,7 @@ public:
 
     /// A map of numbers and colours.
     void Read(const DataNode& node, ReadContext& context);
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_values, m_textures, m_arrays); }
 
 private:
     std::map<std::string, Vec4, std::less<>> m_values;

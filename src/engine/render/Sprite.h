@@ -21,6 +21,9 @@ public:
     /// The texture coordinate of a point, given from (0, 0) at the sprite's top left to (1, 1) at its bottom right.
     Vec2 Uv(Vec2 fraction) const;
 
+    /// Its own rectangle: the pixels are its sheet's.
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this)); }
+
 private:
     Texture* m_sheet;
     Rect m_area;

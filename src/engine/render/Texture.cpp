@@ -142,7 +142,13 @@ Asset* Texture::FindPart(std::string_view name) {
 }
 
 std::size_t Texture::MemorySize() const {
-    return PixelBytes();
+    // The pixels count as the driver's copy, as drawing makes one; the file's bytes and the pixels that code writes
+    // are kept besides.
+    std::size_t bytes = MemoryOf(sizeof(*this) + PixelBytes(), m_encoded, m_pixels);
+    for (const Sprite& sprite : m_sprites) {
+        bytes += sprite.MemorySize();
+    }
+    return bytes;
 }
 
 std::size_t Texture::PixelBytes() const {

@@ -17,6 +17,8 @@ public:
     /// Three for each triangle; none is without area.
     const std::vector<std::uint16_t>& Indices() const { return m_indices; }
 
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_outlines, m_vertices, m_indices); }
+
 private:
     void OnLoaded() override;
 

@@ -5,9 +5,10 @@
 namespace Tovemark::Engine {
 
 std::size_t Template::MemorySize() const {
-    std::size_t bytes = 0;
+    // A component's own size is not known here, so each counts as a transform.
+    std::size_t bytes = MemoryOf(sizeof(*this), m_origins);
     m_root->ForEachInTree(true, [&](const SceneObject& object) {
-        bytes += sizeof(SceneObject) + object.Components().size() * sizeof(Transform);
+        bytes += sizeof(SceneObject) + HeapBytes(object.Name()) + object.Components().size() * sizeof(Transform);
     });
     return bytes;
 }

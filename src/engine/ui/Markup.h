@@ -18,6 +18,9 @@ public:
     std::size_t PartCount() const { return m_root.children.size() + 1; }
     void ClonePart(Element& parent, std::size_t part) const;
 
+    /// Its own tags; the sheets and files it names are assets of their own.
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_root); }
+
 private:
     /// Sets one attribute's value, read from its text once.
     using Setter = std::function<void(void* element)>;
@@ -32,6 +35,12 @@ private:
         /// Another file whose content comes before the children.
         Ref<Markup> included;
         std::vector<Node> children;
+
+        /// What a setter captures is not seen, only its place in the list.
+        std::size_t HeapBytes() const {
+            const std::size_t setterBytes = setters ? setters->capacity() * sizeof(Setter) : 0;
+            return setterBytes + Engine::HeapBytes(attributes, classes, style, sheets, children);
+        }
     };
     class Reader;
 

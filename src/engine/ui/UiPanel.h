@@ -16,6 +16,8 @@ public:
     Vec2 referenceSize{1920, 1080};
     /// When set, screen points go through it before they are scaled.
     Delegate<Vec2(Vec2)> screenToPanelSpace;
+
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this)); }
 };
 
 /// A surface that element trees are styled, laid out and picked on, with its one focused element. All screen documents

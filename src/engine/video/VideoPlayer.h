@@ -13,7 +13,7 @@ class VorbisReader;
 class VideoClip : public Asset {
 public:
     const std::string& Bytes() const { return m_bytes; }
-    std::size_t MemorySize() const override { return m_bytes.size(); }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_bytes); }
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;

@@ -40,6 +40,10 @@ public:
     /// The weights of groups A, B and so on.
     const std::vector<float>& ABTestSplits() const { return m_abTestSplits; }
 
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_analyticsServiceUrl, m_abTestName, m_abTestSplits);
+    }
+
 private:
     std::optional<std::string> m_analyticsServiceUrl;
     int m_idGame = 0;

@@ -38,6 +38,13 @@ public:
 #undef FIELD
     }
 
+    /// Its figures; not those who listen to them.
+    std::size_t MemorySize() const override {
+        std::size_t bytes = MemoryOf(sizeof(*this));
+        ForEachField([&](std::string_view, const auto& value) { bytes += HeapBytes(value); });
+        return bytes;
+    }
+
 private:
 #define FIELD(Kind, Name, initial) Kind m_##Name = initial;
     PERFORMANCE_DATA_FIELDS(FIELD)

@@ -12,6 +12,7 @@ public:
 
     const std::string& Singular() const { return m_Singular; }
     const std::string& Plural() const { return m_Plural.empty() ? m_Singular : m_Plural; }
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_Singular, m_Plural); }
 
 private:
     std::string m_Singular;
@@ -29,6 +30,10 @@ public:
     const RelativeTimeUnit& Hour() const { return m_HourUnit; }
     const RelativeTimeUnit& Minute() const { return m_MinuteUnit; }
     const RelativeTimeUnit& Second() const { return m_SecondUnit; }
+    std::size_t HeapBytes() const {
+        return Engine::HeapBytes(m_YearUnit, m_MonthUnit, m_WeekUnit, m_DayUnit, m_HourUnit, m_MinuteUnit,
+                                 m_SecondUnit);
+    }
 
 private:
     RelativeTimeUnit m_YearUnit;
@@ -64,6 +69,11 @@ public:
     float CharacterCountNormalized(std::string_view text) const;
     /// `language` is a two-letter code, as in ApplicationInfo::systemLanguage.
     bool MatchesSystemLanguage(std::string_view language) const;
+
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_dateTimeFormat, m_Code, m_Label, m_languageDetection, m_DateFormat,
+                        m_TimeFormat, m_TimeUnits);
+    }
 
 private:
     void OnLoaded() override;

@@ -37,6 +37,11 @@ public:
     void CheckInitialization();
     void Invalidate() { m_mappedTables.clear(); }
 
+    /// Its index of the tables; the tables and sheets are assets of their own.
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_mappedTables, m_sheets, m_Tables, m_SheetLabel, m_GoogleTable, m_GoogleSheet);
+    }
+
 private:
     void OnLoaded() override;
 

@@ -19,6 +19,9 @@ public:
 
     virtual const T& Resolve(const FormatArg&, const FormatArg& = {}, const FormatArg& = {}) const { return m_Value; }
 
+    /// An asset that it names is counted as that asset's own.
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_Key, m_Value); }
+
 protected:
     std::string m_Key;
     T m_Value{};

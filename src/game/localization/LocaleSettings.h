@@ -26,6 +26,10 @@ public:
     const std::string& ClientId() const { return m_ClientId; }
     const std::string& ClientSecret() const { return m_ClientSecret; }
 
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_Locales, m_Collections, m_ClientId, m_ClientSecret);
+    }
+
 private:
     std::vector<Ref<Locale>> m_Locales;
     std::vector<Ref<LocaleCollection>> m_Collections;

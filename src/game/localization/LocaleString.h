@@ -31,6 +31,8 @@ public:
     /// Gives the stored form of `text` and brings the placeholders up to date; known keys keep their definitions.
     std::string GenerateValues(std::string_view text);
 
+    std::size_t HeapBytes() const { return LocaleEntry::HeapBytes() + Engine::HeapBytes(m_cache, m_PlaceholderValues); }
+
     static constexpr std::int32_t Combine(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         return static_cast<std::int32_t>(((17 * 31 + a) * 31 + b) * 31 + c);
     }

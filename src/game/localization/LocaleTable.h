@@ -30,6 +30,10 @@ public:
     /// Logs every character that the texts use, which is what a font for them has to cover.
     void PrintLocalization() const;
 
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_mappedAssets, m_mappedStrings, m_Assets, m_Strings);
+    }
+
 private:
     std::pair<std::size_t, std::size_t> Sizes() const { return {m_Assets.size(), m_Strings.size()}; }
 

@@ -24,6 +24,8 @@ public:
     /// Throws FormatError for a text that does not parse as the kind.
     std::string Resolve(const FormatArg& value) const;
 
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_Key, m_Format, m_DefaultValue); }
+
 private:
     std::string m_Key;
     Kind m_Type = Kind::Text;

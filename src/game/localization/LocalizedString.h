@@ -21,6 +21,7 @@ public:
     bool IsSet() const { return !m_Key.empty(); }
     const std::string& Key() const { return m_Key; }
     const std::string& TableName() const { return m_TableName; }
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_Key, m_TableName); }
 
     Localized<T> Value() const { return Resolve(FormatArg()); }
     bool HasParams() const { return LocalizationManager::HasParams<T>(m_TableName, m_Key); }

@@ -14,6 +14,8 @@ public:
     /// Appends one locale's column, if the sheet has it.
     void CopyTo(LocaleTable& table, std::string_view localeCode) const;
 
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_columns, m_rows); }
+
 private:
     void LoadData(const DataNode& data, ReadContext& context) override;
     void CheckRow(const DataNode& row) const;

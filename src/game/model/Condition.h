@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HeapBytes.h"
 #include "engine/scene/SceneObject.h"
 #include "game/model/Operator.h"
 
@@ -47,6 +48,7 @@ public:
     }
 
     std::string ToString() const;
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_StringValue); }
 
 private:
     bool IsGoalReached(const LevelDefinition* level) const;

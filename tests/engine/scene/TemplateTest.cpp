@@ -15,6 +15,7 @@ NAMED_ENUM(Mood, int, Calm, Cross = 4);
 
 struct Paint : Asset {
     static void Describe(Type<Paint>& type) { type.Field("color", &Paint::color).Field("next", &Paint::next); }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this)); }
     Color color;
     Ref<Paint> next;
 };
@@ -22,6 +23,7 @@ struct Paint : Asset {
 /// Tells whether a worker prepared it: ten times its lines.
 struct Sketch : Asset {
     static void Describe(Type<Sketch>& type) { type.Field("lines", &Sketch::lines); }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this)); }
     static std::optional<int> Prepare(const DataNode& text) {
         if (!text.IsMap() || !text.Find("lines")) {
             return std::nullopt;

@@ -8,6 +8,8 @@
 #include "game/model/GameModeState.h"
 #include "game/save/SaveGame.h"
 
+#include <regex>
+
 namespace Tovemark::Games::Debugging {
 namespace {
 
@@ -103,6 +105,38 @@ TEST_F(DiagnosticsTest, TheAssetMonitorListsRunningFinishedAndFailedLoads) {
     RunFrames();
     EXPECT_THAT(monitor->Out(), HasSubstr("<color=red>FAILED   \t<b>icon</b> <i>UI/Atlas</i></color>\n"));
     EXPECT_THAT(monitor->Out(), ContainsRegex("KB [0-9.]+ +\t<b>Kick.ogg</b>"));
+}
+
+/// The count and the size in bytes of the monitor's total line, to the precision it shows.
+std::pair<int, double> TotalOf(const std::string& listing) {
+    std::smatch match;
+    EXPECT_TRUE(
+        std::regex_search(listing, match, std::regex(R"(Total: (\d+) \| Size: (?:<color=\w+>)?(\w+) ([0-9.]+))")));
+    const std::map<std::string, double> units = {{"B", 1}, {"KB", 0x1p10}, {"MB", 0x1p20}, {"GB", 0x1p30}};
+    return {std::stoi(match[1]), std::stod(match[3]) * units.at(match[2])};
+}
+
+TEST_F(DiagnosticsTest, TheAssetMonitorsTotalGrowsByWhatAFinishedLoadReports) {
+    const Ref<AssetMonitor> monitor = Spawn("use: diagnostics/AssetMonitor.yaml")->GetComponent<AssetMonitor>();
+    const LoadHandle earlier = Assets::LoadAsync("audio/play/Kick.ogg");
+    ASSERT_TRUE(RunUntil([&] { return earlier.IsDone(); }));
+    monitor->Scan();
+    RunFrames();
+    const auto [countBefore, sizeBefore] = TotalOf(monitor->Out());
+    ASSERT_GT(sizeBefore, 0);
+
+    const LoadHandle load = Assets::LoadAsync("sprites/Effects.png");
+    ASSERT_FALSE(load.IsDone()) << "the size is read once the load is over";
+    monitor->Scan();
+    ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+    RunFrames();
+    const auto [countAfter, sizeAfter] = TotalOf(monitor->Out());
+    const auto reported = static_cast<double>(load.Result()->MemorySize());
+    EXPECT_EQ(countAfter, countBefore + 1);
+    EXPECT_NEAR(sizeAfter - sizeBefore, reported, 0.01 * 0x1p20) << "two decimals of a megabyte";
+    EXPECT_THAT(monitor->Out(),
+                HasSubstr(AssetMonitor::FillString(AssetMonitor::FormatSize(std::llround(reported)), 9) +
+                          "\t<b>Effects.png</b>"));
 }
 
 TEST_F(DiagnosticsTest, CheatsOpenWorldsAndReportTheirFailures) {

@@ -85,7 +85,8 @@ void FontFace::LoadFile(const AssetFile& file, ReadContext&) {
 }
 
 std::size_t FontFace::MemorySize() const {
-    return m_handles->fileSize;
+    // The shaper holds the whole file. Fields made ahead are on their way to the glyph atlas, and not counted here.
+    return MemoryOf(sizeof(*this) + sizeof(Handles) + m_handles->fileSize, m_handles->path);
 }
 
 bool FontFace::Has(char32_t character) const {

@@ -59,6 +59,7 @@ public:
 
     /// The first face when none has the character, whose missing-glyph mark then shows.
     const FontFace& FaceFor(char32_t character) const;
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_faces); }
 
 private:
     void OnLoaded() override;

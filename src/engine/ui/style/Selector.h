@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DataNode.h"
+#include "engine/core/HeapBytes.h"
 
 namespace Tovemark::Engine {
 
@@ -15,6 +16,7 @@ public:
     /// Each element whose hover or focus had a say is marked, so that only those restyle when these change.
     bool Matches(const Element& element) const { return MatchesFrom(m_parts.size() - 1, element); }
     int Specificity() const { return m_specificity; }
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_parts); }
 
 private:
     /// What is asked of one element.
@@ -26,6 +28,8 @@ private:
         bool focus = false;
         /// The part before must match the parent, not just any ancestor.
         bool isDirectChild = false;
+
+        std::size_t HeapBytes() const { return Engine::HeapBytes(type, name, classes); }
     };
 
     Part ParsePart(std::string_view word, const DataNode& place);

@@ -103,6 +103,8 @@ using StyleValue =
 struct StyleDeclaration {
     StyleId id;
     StyleValue value;
+
+    std::size_t HeapBytes() const { return Engine::HeapBytes(value); }
 };
 
 /// One property with its type erased.

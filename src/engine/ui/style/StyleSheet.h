@@ -8,6 +8,8 @@ namespace Tovemark::Engine {
 struct StyleRule {
     Selector selector;
     std::vector<StyleDeclaration> declarations;
+
+    std::size_t HeapBytes() const { return Engine::HeapBytes(selector, declarations); }
 };
 
 /// A .css file; docs/ui.md describes the subset. It applies to the element it is added to and everything below.
@@ -15,6 +17,7 @@ class StyleSheet : public Asset {
 public:
     /// In file order, one for each selector of a list.
     const std::vector<StyleRule>& Rules() const { return m_rules; }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_rules); }
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;

@@ -29,6 +29,11 @@ public:
     /// Not clamped for a scalar achievement.
     float ConvertToPercentage(float value) const;
 
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_SteamKey, m_PlayStoreKey, m_GameCenterKey, m_XboxKey, m_TrophyID,
+                        m_scalarSteamKey);
+    }
+
 private:
     int m_Id = 0;
     std::string m_SteamKey;

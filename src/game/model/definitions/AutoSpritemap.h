@@ -29,6 +29,11 @@ public:
     Vec2 GetSpriteOffset(const auto& nameOrIndex) const { return GetSpriteRect(nameOrIndex).Min(); }
     Vec2 GetSpriteSize(const auto& nameOrIndex) const { return GetSpriteRect(nameOrIndex).Size(); }
 
+    /// Its names and rectangles; the sheet is an asset of its own.
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_RemovePrefix, m_SpriteReferences, m_SpriteNames, m_Rects);
+    }
+
 private:
     void OnLoaded() override;
 
@@ -52,6 +57,7 @@ public:
     Ref<Texture> SpriteSheet() const { return m_SpriteSheet; }
     const std::vector<Rect>& Rects() const { return m_Rects; }
     int CellWidth() const { return m_cellWidth; }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_SpriteReferences, m_Rects); }
 
 private:
     int m_cellWidth = 170;

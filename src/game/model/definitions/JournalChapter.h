@@ -18,6 +18,7 @@ public:
     char WorldKey() const { return m_World ? m_World->Key() : WorldDefinition::NO_WORLD; }
     /// Entries may be empty.
     const LevelDefinition::List& Levels() const { return m_Levels; }
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_Levels); }
 
 private:
     PageLayout m_Layout = PageLayout::A4;
@@ -40,6 +41,7 @@ public:
     Ref<LevelDefinition> UnlockLevel() const { return m_UnlockLevel; }
     /// Once true it stays so in this copy, even when the save game is reset.
     bool IsUnlocked() const;
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_Pages); }
 
 private:
     bool IsEarned() const;

@@ -26,6 +26,8 @@ public:
     /// so that none remembers being unlocked for longer than its holder.
     JournalChapterMap ChapterMap() const;
 
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_counts, m_Pages); }
+
 private:
     struct Tally {
         int levels = 0;
@@ -35,6 +37,7 @@ private:
         OrderedMap<int, int> numbers;
 
         void Add(const LevelDefinition& level);
+        std::size_t HeapBytes() const { return Engine::HeapBytes(numbers); }
     };
 
     const Tally& Counts();
@@ -52,6 +55,7 @@ public:
 
     const std::vector<JournalChapter>& Chapters() const { return m_Chapters; }
     JournalChapterMap ChapterMap() const;
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_Chapters); }
 
 private:
     std::vector<JournalChapter> m_Chapters;

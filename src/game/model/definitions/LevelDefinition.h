@@ -24,6 +24,7 @@ public:
 
     const std::vector<LocalizedString>& SuccessTexts() const { return m_SuccessTextsLocalized; }
     int NextLevel() const { return m_NextLevel; }
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_SuccessTextsLocalized); }
 
 private:
     std::vector<LocalizedString> m_SuccessTextsLocalized;
@@ -41,6 +42,7 @@ public:
     const LocalizedString& Text() const { return m_Text; }
     /// The target of a time or shoe task, for a text that has a placeholder.
     LocaleArgs TextParams() const;
+    std::size_t HeapBytes() const { return Engine::HeapBytes(m_Condition, m_Text); }
 
 private:
     ORM::Condition m_Condition;
@@ -110,6 +112,12 @@ public:
     /// These load the model if need be.
     std::vector<Engine::Ref<Transform>> OverlayCameraTransforms();
     Vec3 GetRandomOverlayCameraPosition();
+
+    /// Its own fields; the level's template, its world and the levels it links to are assets of their own.
+    std::size_t MemorySize() const override {
+        return MemoryOf(sizeof(*this), m_Ref, m_LevelReference, m_ShoePattern, m_Goals, m_Tasks, m_BossName,
+                        m_previousLevels, m_nextLevels, m_levelNumber);
+    }
 
 private:
     const LevelTask& TaskAt(std::size_t index) const;

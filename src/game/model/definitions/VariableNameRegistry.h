@@ -16,6 +16,8 @@ public:
             type.Field("Name", &VariableNameEntry::Name).Field("TotalType", &VariableNameEntry::TotalType);
         }
 
+        std::size_t HeapBytes() const { return Engine::HeapBytes(Name); }
+
         /// "CANS_HIT" gives "Cans Hit".
         std::string DisplayName() const {
             std::vector<std::string> words = Split(ToLower(Name), '_');
@@ -34,6 +36,7 @@ public:
     }
 
     const std::vector<VariableNameEntry>& Variables() const { return m_variableNames; }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_variableNames); }
 
 private:
     std::vector<VariableNameEntry> m_variableNames;

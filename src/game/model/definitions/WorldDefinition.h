@@ -33,6 +33,8 @@ public:
     int TotalStickers() { return static_cast<int>(Levels().size()) * LevelDefinition::TASK_COUNT; }
     void PopulateRuntimeData();
 
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_levels); }
+
 private:
     LevelDefinition::List m_levels;
     Ref<LevelDefinition> m_bossLevel;
