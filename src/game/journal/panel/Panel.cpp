@@ -51,6 +51,18 @@ bool Panel::IsUnlockable() const {
     return (m_isUnlocked || m_isBonus) && (m_stickersNeeded == 0 || StickersInWorld() >= m_stickersNeeded);
 }
 
+void Panel::FinishUpdates() {
+    std::vector<Update> updates = *std::exchange(m_pendingUpdates, std::nullopt);
+    // The data's redraw includes those of the background and the item.
+    if (std::ranges::find(updates, &Panel::UpdateData) != updates.end()) {
+        std::erase_if(updates,
+                      [](Update update) { return update == &Panel::UpdateBackground || update == &Panel::UpdateItem; });
+    }
+    for (const Update update : updates) {
+        (this->*update)();
+    }
+}
+
 void Panel::UpdateData() {
     UpdateNumber();
     EnableClass("journal-panel--locked", IsLocked());

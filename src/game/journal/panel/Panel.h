@@ -99,6 +99,13 @@ public:
     void TouchDown() override;
     void TouchUp() override;
 
+    /// Runs `set` on it, then redraws once what its setters would each have redrawn.
+    template <class Set> void SetAll(Set&& set) {
+        m_pendingUpdates.emplace();
+        std::forward<Set>(set)(*this);
+        FinishUpdates();
+    }
+
     /// Whether a screen point lies inside its shape.
     bool OverlapsPoint(Vec2 point) const;
     /// Raises OnPicked, unless it is locked.
@@ -126,10 +133,17 @@ private:
     static void DescribeArrangement(Type<Panel>& type);
     static void DescribeNavigation(Type<Panel>& type);
 
-    template <class T> void Change(T& field, T value, void (Panel::*update)()) {
+    using Update = void (Panel::*)();
+
+    template <class T> void Change(T& field, T value, Update update) {
         field = std::move(value);
-        (this->*update)();
+        if (!m_pendingUpdates) {
+            (this->*update)();
+        } else if (std::ranges::find(*m_pendingUpdates, update) == m_pendingUpdates->end()) {
+            m_pendingUpdates->push_back(update);
+        }
     }
+    void FinishUpdates();
 
     void OnInit() override;
     void OnAttach() override;
@@ -214,6 +228,8 @@ private:
 
     bool m_isSelected = false;
     bool m_isIdleShaking = false;
+    /// While SetAll runs, the redraws that its setters asked for, each once.
+    std::optional<std::vector<Update>> m_pendingUpdates;
     std::optional<ScheduledItem> m_scheduler;
     std::optional<ScheduledItem> m_idleShakeScheduler;
     Tween m_idleShakeTween;

@@ -33,18 +33,20 @@ PanelList CollectPanels(const Element& page, Direction1D side) {
 
 void BindPanel(Panel& panel, const JournalPage& page, const LevelDefinition& level, int number) {
     const std::shared_ptr<LevelData> record = LevelData::GetLevelById(level.Id());
-    panel.SetWorldLetter(page.WorldKey());
-    panel.SetWorldLetterNeeded(level.StickersNeededWorld() ? level.StickersNeededWorld()->Key() : page.WorldKey());
-    panel.SetLevelNumber(number);
-    panel.SetBackgroundIndex(level.BackgroundIndex());
-    panel.SetLevelRef(level.Ref());
-    panel.SetLevelId(level.Id());
-    panel.SetIsSecret(level.IsSecret());
-    panel.SetIsBonus(level.IsBonus());
-    panel.SetIsUnlocked(record && record->IsUnlocked());
-    panel.SetStickerCount(record ? record->StickerCount() : 0);
-    panel.SetStickersNeeded(level.StickersNeeded());
-    panel.SetStickerClaimedCount(record ? record->StickerClaimedCount() : 0);
+    panel.SetAll([&](Panel& each) {
+        each.SetWorldLetter(page.WorldKey());
+        each.SetWorldLetterNeeded(level.StickersNeededWorld() ? level.StickersNeededWorld()->Key() : page.WorldKey());
+        each.SetLevelNumber(number);
+        each.SetBackgroundIndex(level.BackgroundIndex());
+        each.SetLevelRef(level.Ref());
+        each.SetLevelId(level.Id());
+        each.SetIsSecret(level.IsSecret());
+        each.SetIsBonus(level.IsBonus());
+        each.SetIsUnlocked(record && record->IsUnlocked());
+        each.SetStickerCount(record ? record->StickerCount() : 0);
+        each.SetStickersNeeded(level.StickersNeeded());
+        each.SetStickerClaimedCount(record ? record->StickerClaimedCount() : 0);
+    });
 }
 
 Ref<Panel> FindPanelAt(const PanelList& panels, Vec2 point) {
