@@ -151,7 +151,13 @@ TEST_F(PanelTest, APanelBoundAtOnceLooksAsOneSetAFieldAtATime) {
         const Ref<Panel> one = Get<Panel>("one");
         const Ref<Panel> two = Get<Panel>("two");
         bind(*one);
-        two->SetAll(bind);
+        {
+            const PanelRedrawsHeld held({two});
+            bind(*two);
+            // Holds nest.
+            const PanelRedrawsHeld inner({two});
+            two->SetIsFlipped(true);
+        }
         EXPECT_EQ(look(*two), look(*one));
         // A bonus that is earned pulses, in step with the other.
         RunSeconds(0.9);

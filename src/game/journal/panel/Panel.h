@@ -99,12 +99,10 @@ public:
     void TouchDown() override;
     void TouchUp() override;
 
-    /// Runs `set` on it, then redraws once what its setters would each have redrawn.
-    template <class Set> void SetAll(Set&& set) {
-        m_pendingUpdates.emplace();
-        std::forward<Set>(set)(*this);
-        FinishUpdates();
-    }
+    /// From here to the matching release, its setters only note what they would redraw; the last release redraws
+    /// that, each part once. `PanelRedrawsHeld` pairs them.
+    void HoldRedraws() { ++m_redrawHolds; }
+    void ReleaseRedraws();
 
     /// Whether a screen point lies inside its shape.
     bool OverlapsPoint(Vec2 point) const;
@@ -137,13 +135,10 @@ private:
 
     template <class T> void Change(T& field, T value, Update update) {
         field = std::move(value);
-        if (!m_pendingUpdates) {
-            (this->*update)();
-        } else if (std::ranges::find(*m_pendingUpdates, update) == m_pendingUpdates->end()) {
-            m_pendingUpdates->push_back(update);
-        }
+        Redraw(update);
     }
-    void FinishUpdates();
+    /// At once, unless redraws are held.
+    void Redraw(Update update);
 
     void OnInit() override;
     void OnAttach() override;
@@ -228,8 +223,9 @@ private:
 
     bool m_isSelected = false;
     bool m_isIdleShaking = false;
-    /// While SetAll runs, the redraws that its setters asked for, each once.
-    std::optional<std::vector<Update>> m_pendingUpdates;
+    int m_redrawHolds = 0;
+    /// What its setters asked to redraw while redraws were held, each once.
+    std::vector<Update> m_pendingRedraws;
     std::optional<ScheduledItem> m_scheduler;
     std::optional<ScheduledItem> m_idleShakeScheduler;
     Tween m_idleShakeTween;

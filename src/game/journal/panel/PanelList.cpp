@@ -22,6 +22,18 @@ Routine LoadSelectedLevelUnlockComplete(std::shared_ptr<LevelData> levelData, Re
 
 } // namespace
 
+PanelRedrawsHeld::PanelRedrawsHeld(PanelList panels) : m_panels(std::move(panels)) {
+    std::ranges::for_each(m_panels, &Panel::HoldRedraws);
+}
+
+PanelRedrawsHeld::~PanelRedrawsHeld() {
+    for (const Ref<Panel>& panel : m_panels) {
+        if (panel) {
+            panel->ReleaseRedraws();
+        }
+    }
+}
+
 PanelList CollectPanels(const Element& page, Direction1D side) {
     PanelList panels = page.FindAll<Panel>();
     std::ranges::sort(panels, {}, side == Direction1D::Left ? &Panel::NavigationIndexL : &Panel::NavigationIndexR);
@@ -33,20 +45,19 @@ PanelList CollectPanels(const Element& page, Direction1D side) {
 
 void BindPanel(Panel& panel, const JournalPage& page, const LevelDefinition& level, int number) {
     const std::shared_ptr<LevelData> record = LevelData::GetLevelById(level.Id());
-    panel.SetAll([&](Panel& each) {
-        each.SetWorldLetter(page.WorldKey());
-        each.SetWorldLetterNeeded(level.StickersNeededWorld() ? level.StickersNeededWorld()->Key() : page.WorldKey());
-        each.SetLevelNumber(number);
-        each.SetBackgroundIndex(level.BackgroundIndex());
-        each.SetLevelRef(level.Ref());
-        each.SetLevelId(level.Id());
-        each.SetIsSecret(level.IsSecret());
-        each.SetIsBonus(level.IsBonus());
-        each.SetIsUnlocked(record && record->IsUnlocked());
-        each.SetStickerCount(record ? record->StickerCount() : 0);
-        each.SetStickersNeeded(level.StickersNeeded());
-        each.SetStickerClaimedCount(record ? record->StickerClaimedCount() : 0);
-    });
+    const PanelRedrawsHeld held({&panel});
+    panel.SetWorldLetter(page.WorldKey());
+    panel.SetWorldLetterNeeded(level.StickersNeededWorld() ? level.StickersNeededWorld()->Key() : page.WorldKey());
+    panel.SetLevelNumber(number);
+    panel.SetBackgroundIndex(level.BackgroundIndex());
+    panel.SetLevelRef(level.Ref());
+    panel.SetLevelId(level.Id());
+    panel.SetIsSecret(level.IsSecret());
+    panel.SetIsBonus(level.IsBonus());
+    panel.SetIsUnlocked(record && record->IsUnlocked());
+    panel.SetStickerCount(record ? record->StickerCount() : 0);
+    panel.SetStickersNeeded(level.StickersNeeded());
+    panel.SetStickerClaimedCount(record ? record->StickerClaimedCount() : 0);
 }
 
 Ref<Panel> FindPanelAt(const PanelList& panels, Vec2 point) {
