@@ -41,9 +41,8 @@ bool BookScreen::Open() {
     if (!BaseMenu::Open()) {
         return false;
     }
-    // What was cloned for an earlier visit is not kept.
-    m_pageStock.Clear();
-    m_warmStock.Clear();
+    // What was cloned for an earlier visit is not kept; what was cloned while the book was closed is its first stock.
+    m_pageStock = std::exchange(m_warmStock, {});
     MoveHome();
     return true;
 }
@@ -85,7 +84,6 @@ Routine BookScreen::Warm(std::function<std::vector<PageLayout>()> layouts) {
     while (!IsOpen() && m_warmStock.Work(STOCKING_BUDGET)) {
         co_await Yield::NextFrame;
     }
-    m_warmStock.Clear();
 }
 
 Routine BookScreen::FillStock() {

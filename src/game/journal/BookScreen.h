@@ -33,8 +33,8 @@ protected:
     std::pair<Ref<Element>, Ref<Element>> BuildPages(PageLayout left, PageLayout right);
     /// Has pages of these layouts cloned in idle frames, the first most wanted, for the next BuildPages to take.
     void StockPages(const std::vector<PageLayout>& layouts);
-    /// While the book is closed, has a page of each layout cloned and let go in idle frames, so that its template
-    /// and what that names are read before the book opens.
+    /// While the book is closed, has a page of each layout cloned in idle frames, so that its template and what that
+    /// names are read before the book opens, and the opening spread finds its pages ready.
     void WarmPages(std::function<std::vector<PageLayout>()> layouts);
     /// Runs the routine once the new pages are on show, in place of the last one given here.
     void RestartAnimations(Routine animations);

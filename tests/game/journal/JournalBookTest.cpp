@@ -62,6 +62,27 @@ TEST_F(JournalTest, ATurnShowsPagesClonedWhileTheBookWasIdleAndARushedOneClonesT
     EXPECT_FALSE(madeBefore(Get("PageR")->Child(0), beforeRush));
 }
 
+TEST_F(JournalTest, TheBookOpensOnPagesClonedWhileItWasClosedAndOnlyOnce) {
+    Earn(21, 21, 0);
+    const Task<> load = Scenes::Load("MainMenu");
+    RunSeconds(3);
+    m_root = Scenes::FindFirst<JournalAdventure>()->Root();
+    const ObjectId beforeOpening = Element::Create()->InstanceId();
+    ApplyState({}, GameState::LevelSelect);
+    RunSeconds(0.3);
+    EXPECT_EQ(Spread(), "PageOne|PageChapters");
+    for (const char* side : {"PageL", "PageR"}) {
+        const Ref<Element> page = Get(side)->Child(0);
+        EXPECT_LT(page->Child(page->ChildCount() - 1)->InstanceId(), beforeOpening) << side;
+    }
+
+    // Once opened the book has used them up: the next visit clones its pages as it opens.
+    const ObjectId beforeReopening = Element::Create()->InstanceId();
+    Reopen();
+    const Ref<Element> page = Get("PageL")->Child(0);
+    EXPECT_GT(page->Child(page->ChildCount() - 1)->InstanceId(), beforeReopening);
+}
+
 TEST_F(JournalTest, NewStickersPopInOnTheSpreadThatTheBookOpensOn) {
     Earn(21, 22, 0);
     LevelData::GetLevelById(21)->SetTaskOneCompleted(true);

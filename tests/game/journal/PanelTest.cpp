@@ -105,6 +105,68 @@ TEST_F(PanelTest, ABonusBadgeCountsTheNeededWorldAndPulsesOnlyOnceItIsEarned) {
     EXPECT_EQ(badge->InlineStyle(Style::Display), DisplayStyle::None);
 }
 
+TEST_F(PanelTest, APanelBoundAtOnceLooksAsOneSetAFieldAtATime) {
+    struct Look {
+        std::string name;
+        std::vector<std::string> classes;
+        std::optional<Background> background;
+        std::optional<Vec2> scale;
+        std::optional<DisplayStyle> display;
+        std::optional<std::vector<std::string>> transition;
+        std::string text;
+        bool operator==(const Look&) const = default;
+    };
+    const auto look = [](const Panel& panel) {
+        std::vector<Look> parts;
+        for (const Ref<Element>& part : panel.FindAll<Element>()) {
+            const Ref<Label> label = part.As<Label>();
+            parts.push_back({part->Name(), part->Classes(), part->InlineStyle(Style::BackgroundImage),
+                             part->InlineStyle(Style::Scale), part->InlineStyle(Style::Display),
+                             part->InlineStyle(Style::TransitionProperty), label ? label->Text() : ""});
+        }
+        return std::pair(panel.Classes(), parts);
+    };
+    Earn(21, 24, 3);
+    const struct {
+        bool unlocked, bonus;
+        int stickers, claimed, needed;
+    } cases[] = {{false, false, 0, 0, 0}, {true, false, 3, 1, 0}, {true, false, 0, 0, 0},
+                 {false, true, 0, 0, 12}, {false, true, 0, 0, 30}, {true, true, 2, 2, 12}};
+    for (const auto& [unlocked, bonus, stickers, claimed, needed] : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2} {3} {4}", unlocked, bonus, stickers, claimed, needed));
+        Show("<Element><Panel name='one' is-flipped='true'/><Panel name='two' is-flipped='true'/></Element>");
+        const auto bind = [&](Panel& panel) {
+            panel.SetWorldLetter('Z');
+            panel.SetWorldLetterNeeded('A');
+            panel.SetLevelNumber(3);
+            panel.SetBackgroundIndex(2);
+            panel.SetLevelRef("Z02");
+            panel.SetLevelId(62);
+            panel.SetIsBonus(bonus);
+            panel.SetIsUnlocked(unlocked);
+            panel.SetStickerCount(stickers);
+            panel.SetStickersNeeded(needed);
+            panel.SetStickerClaimedCount(claimed);
+        };
+        const Ref<Panel> one = Get<Panel>("one");
+        const Ref<Panel> two = Get<Panel>("two");
+        bind(*one);
+        {
+            const PanelRedrawsHeld held({two});
+            bind(*two);
+            // Holds nest.
+            const PanelRedrawsHeld inner({two});
+            two->SetIsFlipped(true);
+        }
+        EXPECT_EQ(look(*two), look(*one));
+        // A bonus that is earned pulses, in step with the other.
+        RunSeconds(0.9);
+        EXPECT_EQ(look(*two), look(*one));
+        EXPECT_EQ(two->ResolveAnimations(), one->ResolveAnimations());
+        EXPECT_EQ(look(*two), look(*one));
+    }
+}
+
 TEST_F(PanelTest, ALockedPanelIsNotPickedAndADimmedOneKeepsOnlyItsOutline) {
     const Ref<Panel> panel = ShowPanel("level-id='21'");
     int picks = 0;

@@ -10,10 +10,14 @@
 namespace Tovemark::Games::Brantlow::UI {
 
 JournalPageControllerPanel::JournalPageControllerPanel(const PageContext& context, JournalPage page)
-    : JournalPageController(context), m_page(std::move(page)),
-      m_panels(CollectPanels(context.pageElement, context.direction)) {
+    : JournalPageController(context), m_page(std::move(page)) {
     using Self = JournalPageControllerPanel;
-    InitPanels();
+    {
+        // Each panel redraws once, turned to its side and bound to its level.
+        const PanelRedrawsHeld held(context.pageElement.FindAll<Panel>());
+        m_panels = CollectPanels(context.pageElement, context.direction);
+        InitPanels();
+    }
     m_subscriptions.Add(LevelSelectDialog::OnOpened, Bind(this, &Self::DisableAllButSelectedPanel));
     m_subscriptions.Add(LevelSelectDialog::OnCancle, Bind(this, &Self::EnableAllPanels));
     m_subscriptions.Add(LevelSelectDialog::OnCancleImmediate, Bind(this, &Self::EnableAllPanels));

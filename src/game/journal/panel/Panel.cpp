@@ -36,8 +36,8 @@ void Panel::OnInit() {
 
 void Panel::SetIsFlipped(bool flipped) {
     m_isFlipped = flipped;
-    UpdateData();
-    UpdateKeyPosition();
+    Redraw(&Panel::UpdateData);
+    Redraw(&Panel::UpdateKeyPosition);
 }
 
 int Panel::StickersInWorld() const {
@@ -49,6 +49,29 @@ int Panel::StickersInWorld() const {
 
 bool Panel::IsUnlockable() const {
     return (m_isUnlocked || m_isBonus) && (m_stickersNeeded == 0 || StickersInWorld() >= m_stickersNeeded);
+}
+
+void Panel::Redraw(Update update) {
+    if (m_redrawHolds == 0) {
+        (this->*update)();
+    } else if (std::ranges::find(m_pendingRedraws, update) == m_pendingRedraws.end()) {
+        m_pendingRedraws.push_back(update);
+    }
+}
+
+void Panel::ReleaseRedraws() {
+    if (--m_redrawHolds > 0) {
+        return;
+    }
+    std::vector<Update> updates = std::exchange(m_pendingRedraws, {});
+    // The data's redraw includes those of the background and the item.
+    if (std::ranges::find(updates, &Panel::UpdateData) != updates.end()) {
+        std::erase_if(updates,
+                      [](Update update) { return update == &Panel::UpdateBackground || update == &Panel::UpdateItem; });
+    }
+    for (const Update update : updates) {
+        (this->*update)();
+    }
 }
 
 void Panel::UpdateData() {

@@ -99,6 +99,11 @@ public:
     void TouchDown() override;
     void TouchUp() override;
 
+    /// From here to the matching release, its setters only note what they would redraw; the last release redraws
+    /// that, each part once. `PanelRedrawsHeld` pairs them.
+    void HoldRedraws() { ++m_redrawHolds; }
+    void ReleaseRedraws();
+
     /// Whether a screen point lies inside its shape.
     bool OverlapsPoint(Vec2 point) const;
     /// Raises OnPicked, unless it is locked.
@@ -126,10 +131,14 @@ private:
     static void DescribeArrangement(Type<Panel>& type);
     static void DescribeNavigation(Type<Panel>& type);
 
-    template <class T> void Change(T& field, T value, void (Panel::*update)()) {
+    using Update = void (Panel::*)();
+
+    template <class T> void Change(T& field, T value, Update update) {
         field = std::move(value);
-        (this->*update)();
+        Redraw(update);
     }
+    /// At once, unless redraws are held.
+    void Redraw(Update update);
 
     void OnInit() override;
     void OnAttach() override;
@@ -214,6 +223,9 @@ private:
 
     bool m_isSelected = false;
     bool m_isIdleShaking = false;
+    int m_redrawHolds = 0;
+    /// What its setters asked to redraw while redraws were held, each once.
+    std::vector<Update> m_pendingRedraws;
     std::optional<ScheduledItem> m_scheduler;
     std::optional<ScheduledItem> m_idleShakeScheduler;
     Tween m_idleShakeTween;

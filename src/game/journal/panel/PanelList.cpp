@@ -22,6 +22,18 @@ Routine LoadSelectedLevelUnlockComplete(std::shared_ptr<LevelData> levelData, Re
 
 } // namespace
 
+PanelRedrawsHeld::PanelRedrawsHeld(PanelList panels) : m_panels(std::move(panels)) {
+    std::ranges::for_each(m_panels, &Panel::HoldRedraws);
+}
+
+PanelRedrawsHeld::~PanelRedrawsHeld() {
+    for (const Ref<Panel>& panel : m_panels) {
+        if (panel) {
+            panel->ReleaseRedraws();
+        }
+    }
+}
+
 PanelList CollectPanels(const Element& page, Direction1D side) {
     PanelList panels = page.FindAll<Panel>();
     std::ranges::sort(panels, {}, side == Direction1D::Left ? &Panel::NavigationIndexL : &Panel::NavigationIndexR);
@@ -33,6 +45,7 @@ PanelList CollectPanels(const Element& page, Direction1D side) {
 
 void BindPanel(Panel& panel, const JournalPage& page, const LevelDefinition& level, int number) {
     const std::shared_ptr<LevelData> record = LevelData::GetLevelById(level.Id());
+    const PanelRedrawsHeld held({&panel});
     panel.SetWorldLetter(page.WorldKey());
     panel.SetWorldLetterNeeded(level.StickersNeededWorld() ? level.StickersNeededWorld()->Key() : page.WorldKey());
     panel.SetLevelNumber(number);

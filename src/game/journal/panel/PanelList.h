@@ -10,6 +10,17 @@ namespace Tovemark::Games::Brantlow::UI {
 
 using PanelList = std::vector<Ref<Panel>>;
 
+/// While it lives, the panels' setters only note what they would redraw; each panel redraws that once as it ends.
+class PanelRedrawsHeld {
+public:
+    explicit PanelRedrawsHeld(PanelList panels);
+    PanelRedrawsHeld(const PanelRedrawsHeld&) = delete;
+    ~PanelRedrawsHeld();
+
+private:
+    PanelList m_panels;
+};
+
 /// In navigation order for that side; those of a right page are marked as flipped.
 PanelList CollectPanels(const Element& page, Direction1D side);
 
