@@ -170,5 +170,25 @@ void UiTurnPage(benchmark::State& state) {
 }
 BENCHMARK(UiTurnPage);
 
+/// A page of panels moved between two containers, as the journal does with the pages of a turn: it and all below are
+/// matched against the sheets again.
+void UiMovePage(benchmark::State& state) {
+    const Spread spread;
+    const Ref<Element> shelf = spread.root->AddNew();
+    const Ref<Element> page = spread.root->Child(0);
+    const UiPanel::Work before = UiPanel::Screen().WorkDone();
+    {
+        const AllocationCounter allocations(state);
+        bool shelved = false;
+        for (auto _ : state) {
+            (std::exchange(shelved, !shelved) ? spread.root : shelf)->Add(page);
+            Frame::Run();
+        }
+    }
+    const UiPanel::Work after = UiPanel::Screen().WorkDone();
+    state.counters["styled"] = {double(after.styled - before.styled), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(UiMovePage);
+
 } // namespace
 } // namespace Tovemark::Bench

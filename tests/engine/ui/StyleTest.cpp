@@ -32,6 +32,46 @@ TEST_F(StyleTest, CascadeGoesBySpecificityThenOrderAndInlineWins) {
     EXPECT_EQ(Get("near")->Resolved().rotate, 9);
 }
 
+// A sheet looks only at the rules indexed under the element's name, classes and type and at those that name none, so
+// each selector must sit where every element it matches looks.
+TEST_F(StyleTest, ASheetMatchesTheSameRulesInTheSameOrderAsTestingEveryRule) {
+    AddAsset("every.css", R"(
+        #top, .box, Label, * { width: 1px }
+        .x.y {} .y.x {} Label.x {} Label#deep.x {} #deep:focus {} :hover {} *:focus {} .x:hover {} Label:focus {}
+        .box > .x {} .box .x {} #top Label {} .row > Label.y {} Element > * {} #mid > #deep {} .wide .row .y {}
+        .box > * > .y:focus {} Slider {} #nothing {} .missing {} .x.missing {} #top > #deep {} * * Label {}
+        .row, #mid, Element#mid.row, Element .x, .late {} #renamed .x {} Image.x {} Label Label {} .y {})");
+    Show("<Element name='top' class='box wide'><Element name='mid' class='row'>"
+         "<Label name='deep' class='x y' focusable='true'/><Label class='y'/><Image class='x'/></Element>"
+         "<Label name='near' class='x'/><Element class='x box'><Element class='y'/></Element></Element>");
+    const Ref<StyleSheet> sheet = Assets::Load<StyleSheet>("every.css");
+    const auto compare = [&](std::string_view when) {
+        std::size_t total = 0;
+        for (const Ref<Element>& element : m_root->FindAll()) {
+            std::vector<const StyleRule*> expected;
+            for (const StyleRule& rule : sheet->Rules()) {
+                if (rule.selector.Matches(*element)) {
+                    expected.push_back(&rule);
+                }
+            }
+            std::vector<const StyleRule*> indexed;
+            sheet->Match(*element, indexed);
+            EXPECT_EQ(indexed, expected) << element->LogName() << " " << when;
+            total += expected.size();
+        }
+        return total;
+    };
+    const std::size_t before = compare("as shown");
+    EXPECT_GT(before, 40u);
+
+    Get("deep")->TakeFocus();
+    Get("mid")->SetName("renamed");
+    Get("near")->AddClass("late");
+    Get("top")->RemoveClass("box");
+    RunFrames();
+    EXPECT_NE(compare("after the changes"), before);
+}
+
 TEST_F(StyleTest, TransitionsRunInRealTimeFromTheShownValue) {
     Show("<Element name='a' style='display: none; opacity: 0; left: 100px'/>",
          "#a { transition: opacity 1s linear, left 1s linear 0.5s }");

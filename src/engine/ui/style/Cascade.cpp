@@ -57,11 +57,7 @@ void Cascade::Match(Element& element) {
     rules.clear();
     for (const Element* owner = &element; owner; owner = owner->m_parent) {
         for (const Ref<StyleSheet>& sheet : owner->m_sheets) {
-            for (const StyleRule& rule : sheet->Rules()) {
-                if (rule.selector.Matches(element)) {
-                    rules.push_back(&rule);
-                }
-            }
+            sheet->Match(element, rules);
         }
     }
     std::ranges::stable_sort(rules, {}, [](const StyleRule* rule) { return rule->selector.Specificity(); });

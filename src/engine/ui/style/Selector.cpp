@@ -50,6 +50,17 @@ Selector::Part Selector::ParsePart(std::string_view word, const DataNode& place)
     return part;
 }
 
+Selector::Key Selector::SubjectKey() const {
+    const Part& subject = m_parts.back();
+    if (!subject.name.empty()) {
+        return {Key::NAME, subject.name};
+    }
+    if (!subject.classes.empty()) {
+        return {Key::CLASS, subject.classes.front()};
+    }
+    return subject.type.empty() ? Key{} : Key{Key::TYPE, subject.type};
+}
+
 bool Selector::MatchesPart(const Part& part, const Element& element) {
     if ((!part.name.empty() && part.name != element.Name()) ||
         !std::ranges::all_of(part.classes, [&](const std::string& name) { return element.HasClass(name); }) ||

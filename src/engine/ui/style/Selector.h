@@ -16,6 +16,13 @@ public:
     /// Each element whose hover or focus had a say is marked, so that only those restyle when these change.
     bool Matches(const Element& element) const { return MatchesFrom(m_parts.size() - 1, element); }
     int Specificity() const { return m_specificity; }
+    /// What the rightmost compound asks of the element itself, by which a sheet indexes its rules.
+    struct Key {
+        enum Kind { ANY, NAME, CLASS, TYPE } kind = ANY;
+        std::string_view text;
+    };
+    /// The name if it asks for one, else its first class, else its type; ANY for * and states alone.
+    Key SubjectKey() const;
     std::size_t HeapBytes() const { return Engine::HeapBytes(m_parts); }
 
 private:

@@ -37,6 +37,7 @@ void StyleSheet::LoadFile(const AssetFile& file, ReadContext& context) {
         }
         rest = Trim(rest.substr(close + 1));
     }
+    m_index = RuleIndex(m_rules);
 }
 
 } // namespace Tovemark::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/style/RuleIndex.h"
 #include "engine/ui/style/Selector.h"
 #include "engine/ui/style/Style.h"
 
@@ -17,12 +18,17 @@ class StyleSheet : public Asset {
 public:
     /// In file order, one for each selector of a list.
     const std::vector<StyleRule>& Rules() const { return m_rules; }
-    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_rules); }
+    /// Appends the rules that match the element, in file order.
+    void Match(const Element& element, std::vector<const StyleRule*>& matched) const {
+        m_index.Match(m_rules, element, matched);
+    }
+    std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_rules, m_index); }
 
 private:
     void LoadFile(const AssetFile& file, ReadContext& context) override;
 
     std::vector<StyleRule> m_rules;
+    RuleIndex m_index;
 };
 
 } // namespace Tovemark::Engine
