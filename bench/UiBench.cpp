@@ -171,9 +171,11 @@ void UiTurnPage(benchmark::State& state) {
 BENCHMARK(UiTurnPage);
 
 /// A page of panels moved between two containers, as the journal does with the pages of a turn: it and all below are
-/// matched against the sheets again.
+/// matched against the sheets again, among them the book's and its pages'.
 void UiMovePage(benchmark::State& state) {
     const Spread spread;
+    spread.root->AddStyleSheet(Assets::Load<StyleSheet>("journal/Book.css"));
+    spread.root->AddStyleSheet(Assets::Load<StyleSheet>("journal/pages/Pages.css"));
     const Ref<Element> shelf = spread.root->AddNew();
     const Ref<Element> page = spread.root->Child(0);
     const UiPanel::Work before = UiPanel::Screen().WorkDone();
