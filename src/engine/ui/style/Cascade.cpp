@@ -53,11 +53,14 @@ int Cascade::Visit(Element& element, bool match, bool resolve) {
 }
 
 void Cascade::Match(Element& element) {
+    // Kept from one element to the next, so that matching allocates nothing once it has grown.
+    thread_local std::vector<RuleIndex::Key> keys;
+    RuleIndex::KeysOf(element, keys);
     std::vector<const StyleRule*>& rules = element.m_styleState.rules;
     rules.clear();
     for (const Element* owner = &element; owner; owner = owner->m_parent) {
         for (const Ref<StyleSheet>& sheet : owner->m_sheets) {
-            sheet->Match(element, rules);
+            sheet->Match(element, keys, rules);
         }
     }
     std::ranges::stable_sort(rules, {}, [](const StyleRule* rule) { return rule->selector.Specificity(); });

@@ -18,6 +18,12 @@ std::string WithoutComments(std::string text) {
 
 } // namespace
 
+void StyleSheet::Match(const Element& element, std::vector<const StyleRule*>& matched) const {
+    std::vector<RuleIndex::Key> keys;
+    RuleIndex::KeysOf(element, keys);
+    Match(element, keys, matched);
+}
+
 void StyleSheet::LoadFile(const AssetFile& file, ReadContext& context) {
     const std::string whole = WithoutComments(file.ReadBytes());
     const auto placed = [&](std::string_view piece) {

@@ -18,10 +18,13 @@ class StyleSheet : public Asset {
 public:
     /// In file order, one for each selector of a list.
     const std::vector<StyleRule>& Rules() const { return m_rules; }
-    /// Appends the rules that match the element, in file order.
-    void Match(const Element& element, std::vector<const StyleRule*>& matched) const {
-        m_index.Match(m_rules, element, matched);
+    /// Appends the rules that match the element, in file order. The keys are the element's, as `RuleIndex::KeysOf`
+    /// gives them.
+    void Match(const Element& element, std::span<const RuleIndex::Key> keys,
+               std::vector<const StyleRule*>& matched) const {
+        m_index.Match(m_rules, keys, element, matched);
     }
+    void Match(const Element& element, std::vector<const StyleRule*>& matched) const;
     std::size_t MemorySize() const override { return MemoryOf(sizeof(*this), m_rules, m_index); }
 
 private:
