@@ -122,11 +122,6 @@ public:
     std::vector<Ref<Element>> faces;
     std::vector<Ref<Element>> turns;
 
-private:
-    static Background Sprite(std::string_view name) {
-        return Assets::Load<Engine::Sprite>(Format("journal/art/Book.png[{0}]", name)).Get();
-    }
-
     static void AddPanels(Element& page) {
         for (int index = 1; index <= 4; ++index) {
             const Ref<Element> panel = page.AddNew(Format("Panel{0}", index), "journal-panel");
@@ -146,6 +141,11 @@ private:
             bonus->AddNew("BonusSticker", "journal-panel__bonus-sticker")->SetStyle(Style::BackgroundImage, Sprite("Rosette"));
             bonus->AddNew<Label>("BonusNumbers")->SetText("2/3");
         }
+    }
+
+private:
+    static Background Sprite(std::string_view name) {
+        return Assets::Load<Engine::Sprite>(Format("journal/art/Book.png[{0}]", name)).Get();
     }
 };
 
@@ -191,6 +191,18 @@ void UiMovePage(benchmark::State& state) {
     state.counters["styled"] = {double(after.styled - before.styled), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(UiMovePage);
+
+/// A new page of panels made, styled and laid out beside a spread, as a turn brings one, and let go again.
+void UiNewPage(benchmark::State& state) {
+    const Spread spread;
+    for (auto _ : state) {
+        const Ref<Element> page = spread.root->AddNew();
+        Spread::AddPanels(*page);
+        Frame::Run();
+        page->RemoveFromParent();
+    }
+}
+BENCHMARK(UiNewPage);
 
 } // namespace
 } // namespace Tovemark::Bench

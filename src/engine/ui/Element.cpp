@@ -6,6 +6,9 @@
 #include "engine/ui/layout/BoxLayout.h"
 #include "engine/ui/paint/Painter.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace Tovemark::Engine {
 
 void Element::Describe(Type<Element>& type) {
@@ -34,7 +37,13 @@ void Element::SetName(std::string name) {
 
 const std::string& Element::TypeName() const {
     if (m_typeName.empty()) {
-        m_typeName = ShortTypeName(typeid(*this));
+        // Working a name out of the compiler's costs microseconds, and a page makes hundreds of elements of a few types.
+        thread_local std::unordered_map<std::type_index, std::string> known;
+        const auto [entry, isNew] = known.try_emplace(typeid(*this));
+        if (isNew) {
+            entry->second = ShortTypeName(typeid(*this));
+        }
+        m_typeName = entry->second;
     }
     return m_typeName;
 }
