@@ -111,6 +111,21 @@ TEST_F(LevelFlowTest, TheFootShootsOnlyAWornShoeWhileTheRiderIsSeatedAndTheLevel
     EXPECT_FALSE(firesAShoe()) << "the level is won";
 }
 
+TEST_F(LevelFlowTest, AShotBeforeTheShoesAreReadyInANewSceneIsRefused) {
+    Play("[]");
+    ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountWorn() == 2; }, 2));
+    // A finger that lands as the scene comes on: the last level's counts still stand.
+    const Task<> load = Scenes::Load("DevPlay");
+    Scenes::SwapIfRequested();
+    load.Get();
+    ASSERT_FALSE(ShoeManager::Instance()->IsReady());
+    EXPECT_FALSE(ShoeManager::Instance()->SpawnShoe(Vec3(0)));
+    ShoeManager::Instance()->Reset();
+    Scenes::FindFirst<ShootLogic>()->Shoot();
+    EXPECT_EQ(Log::FaultCount(), 0);
+    ASSERT_TRUE(Reaches(GameState::GameScene));
+}
+
 TEST_F(LevelFlowTest, AReplayFromThePauseMenuLeavesOneLevel) {
     Play("[]");
     RunSeconds(0.7);

@@ -28,8 +28,8 @@ void ShootLogic::Describe(Type<ShootLogic>& type) {
 void ShootLogic::Shoot() {
     constexpr float SHOE_MASS = 0.7f;
     const Ref<ShoeManager> shoes = ShoeManager::Instance();
-    if (ScoreManager::Instance()->HasLevelEndedAndNotStarted() || shoes->ZizaIsFlying() || shoes->CountLeft() <= 0 ||
-        LevelState::ShoeCountWorn() <= 0) {
+    if (!shoes->IsReady() || ScoreManager::Instance()->HasLevelEndedAndNotStarted() || shoes->ZizaIsFlying() ||
+        shoes->CountLeft() <= 0 || LevelState::ShoeCountWorn() <= 0) {
         return;
     }
     AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->ShoeShoot(), m_ShoeSpawn->Position());

@@ -45,6 +45,9 @@ void ShoeManager::SetShoeType(ORM::ShoePattern pattern) {
 }
 
 Ref<ShoeBehaviour> ShoeManager::SpawnShoe(Vec3 position) {
+    if (!IsReady()) {
+        return nullptr;
+    }
     const Ref<ShoeBehaviour> shoe = m_shoePool->Get(CurrentShoeType());
     if (shoe) {
         if (glm::dot(position, position) >= 1e-10f) {
@@ -76,7 +79,7 @@ void ShoeManager::ShoeImpact() {
 }
 
 void ShoeManager::Reset() {
-    if (!IsInfinite()) {
+    if (IsReady() && !IsInfinite()) {
         m_shoePool->RecycleAll();
         OnShoeDespawn.Invoke();
     }

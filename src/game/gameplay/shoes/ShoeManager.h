@@ -41,7 +41,10 @@ public:
     void Deploy(ORM::ShoePattern pattern, int ammunition);
     /// The new pattern goes on at the current count.
     void SetShoeType(ORM::ShoePattern pattern);
-    /// Takes the next shoe, which counts as used after its first physics step. None for a kind without a template.
+    /// The pools are made on the first frame; until then no shoe can be taken, and the counts are the last level's.
+    bool IsReady() const { return m_shoePool.has_value(); }
+    /// Takes the next shoe, which counts as used after its first physics step. None for a kind without a template, and
+    /// before the first frame.
     Ref<ShoeBehaviour> SpawnShoe(Vec3 position);
     /// Takes a shoe off the pile; the pair on the feet is safe.
     bool DeductShoe();
