@@ -91,7 +91,12 @@ ExitStatus Play(const Options& options) {
     Window::Open("Brantlow", options.windowSize);
     LoadFirstScene();
 
-    Runtime::Run([&] { script ? script->Step() : void(); }, stats.Recording());
+    Runtime::Run(
+        [&] {
+            stats.CountState();
+            script ? script->Step() : void();
+        },
+        stats.Recording());
     stats.Write();
     return script && script->HasFailed() ? ExitStatus::Failure : ExitStatus::Success;
 }

@@ -3,14 +3,29 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/os/Files.h"
+#include "game/model/GameStateCore.h"
 
 #include <sys/resource.h>
 
 namespace Tovemark::App {
 
+void StatsReport::CountState() {
+    if (m_file.empty()) {
+        return;
+    }
+    const double now = Time::UnscaledNow();
+    m_secondsByState[m_state] += now - std::exchange(m_stateSince, now);
+    m_state = Games::Brantlow::ORM::GameStateCore::CurrentState();
+}
+
 void StatsReport::Write() {
     if (m_file.empty()) {
         return;
+    }
+    CountState();
+    Json secondsByState = Json::Object();
+    for (const auto& [state, seconds] : m_secondsByState) {
+        secondsByState.Set(EnumName(state), seconds);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -26,6 +41,7 @@ void StatsReport::Write() {
         {"drawCallsMax", m_run.drawCallsMax},
         {"peakRssMb", static_cast<double>(usage.ru_maxrss) / 1024},
         {"faults", Log::FaultCount()},
+        {"secondsByState", std::move(secondsByState)},
     });
     Files::Write(m_file, report.Dump() + '\n');
 }

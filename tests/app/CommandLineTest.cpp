@@ -90,6 +90,29 @@ TEST_F(CommandLineTest, AShotOffsetLetsGoSoManyFramesEarlyOrLate) {
     EXPECT_EQ(Run("--shot-offset two"), 2);
 }
 
+TEST_F(CommandLineTest, TheFiguresBookTheGameTimeOfEachState) {
+    folder.Write("level.play", "until state GameScene\nwait 2\npress <Keyboard>/escape\nuntil state PauseMenu\nwait 1\n");
+    EXPECT_EQ(Run("--level 21 --script level.play --stats stats.json"), 0) << errors;
+
+    const Json stats = Json::Parse(Files::Read(folder.Path() / "stats.json"));
+    const Json& byState = stats.At("secondsByState");
+    EXPECT_NEAR(byState.At("GameScene").AsDouble(), 2, 0.1);
+    EXPECT_NEAR(byState.At("PauseMenu").AsDouble(), 1, 0.1);
+    double sum = 0;
+    for (const auto& [state, seconds] : byState.AsObject()) {
+        sum += seconds.AsDouble();
+    }
+    EXPECT_NEAR(sum, stats.At("virtualSeconds").AsDouble(), 1e-6);
+}
+
+TEST_F(CommandLineTest, RandomInputEndsTheGameWhenAskedToQuit) {
+    // The picture marks that the random input has begun.
+    folder.Write("mash.play", "until state MainMenu\nscreenshot begun.png\nmonkey 600\n");
+    folder.Write("stop.sh", "\"$@\" & until [ -f begun.png ]; do sleep 0.05; done; kill -TERM $!; wait $!");
+    EXPECT_EQ(Run("--script mash.play --stats stats.json", "sh stop.sh"), 0) << errors;
+    EXPECT_LT(Json::Parse(Files::Read(folder.Path() / "stats.json")).At("virtualSeconds").AsDouble(), 300);
+}
+
 TEST_F(CommandLineTest, ASignalTakesTheQuitRoad) {
     // The data directory appears once the game has begun to listen for signals.
     folder.Write("stop.sh", "\"$@\" & until [ -d data ]; do sleep 0.05; done; kill -TERM $!; wait $!");

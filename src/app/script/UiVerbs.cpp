@@ -105,6 +105,10 @@ Routine Dump(const ScriptStep& step) {
 
 } // namespace
 
+std::vector<Ref<Element>> DisplayedElements() {
+    return Displayed();
+}
+
 void AddUiVerbs(ScriptVerbs& verbs) {
     verbs.insert({{"click", Click},
                   {"tap", Tap},
