@@ -14,7 +14,8 @@ class ShootLogic : public SuperBehaviour {
 public:
     static void Describe(Type<ShootLogic>& type);
 
-    /// Quietly refused when the level is over, the rider is away, or there is no shoe on a foot.
+    /// Quietly refused when the level is over, the rider is away, or there is no shoe on a foot. Throws ContentError
+    /// for a shoe that the store has no projectile template for.
     void Shoot();
 
     void OnTriggerEnter(Collider& other) override;
