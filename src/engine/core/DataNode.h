@@ -9,7 +9,8 @@
 
 namespace Tovemark::Engine {
 
-/// A mistake in authored content. The message begins with the file and line.
+/// A mistake in authored content. The message begins with the file and line, or, for one that shows only at run time,
+/// with the object that meets it.
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

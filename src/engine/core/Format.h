@@ -21,14 +21,23 @@ public:
         : runtime_error("Malformed format \"" + std::string(format) + "\".") {}
 };
 
-/// One argument of a composite format. Booleans, characters and named enumerations become text at once.
+/// One argument of a composite format. A character becomes text at once; a boolean or a named enumeration becomes a
+/// Word, which shows as that text whatever the pattern, as no pattern is made for it.
 class FormatArg {
 public:
-    using Value = std::variant<std::monostate, std::int64_t, float, double, std::string, TimeSpan, DateTime>;
+    /// "True", "False", or the name of an enumeration's member.
+    struct Word {
+        std::string text;
+
+        std::string ToString(std::string_view /*pattern*/ = {}) const { return text; }
+        std::size_t HeapBytes() const { return Engine::HeapBytes(text); }
+        bool operator==(const Word&) const = default;
+    };
+    using Value = std::variant<std::monostate, std::int64_t, float, double, std::string, TimeSpan, DateTime, Word>;
 
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
-    FormatArg(std::same_as<bool> auto value) : m_value(std::string(value ? "True" : "False")) {}
+    FormatArg(std::same_as<bool> auto value) : m_value(Word{value ? "True" : "False"}) {}
     FormatArg(char value) : m_value(std::string(1, value)) {}
     template <std::integral T>
         requires(!std::same_as<T, bool>)
@@ -40,7 +49,7 @@ public:
     FormatArg(std::string value) : m_value(std::move(value)) {}
     FormatArg(TimeSpan value) : m_value(value) {}
     FormatArg(DateTime value) : m_value(value) {}
-    FormatArg(NamedEnum auto value) : m_value(EnumName(value)) {}
+    FormatArg(NamedEnum auto value) : m_value(Word{EnumName(value)}) {}
 
     const Value& Get() const { return m_value; }
     bool IsNone() const { return m_value.index() == 0; }

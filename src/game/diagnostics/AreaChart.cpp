@@ -108,7 +108,7 @@ void AreaChart::DrawLine(float value, Color color) {
 }
 
 void AreaChart::Fill(Int2 first, Int2 last, Color color) {
-    const Vec4 channels = Vec4(color.r, color.g, color.b, 1) * color.a;
+    const Vec4 channels = color.ToVec4();
     std::array<std::uint8_t, 4> pixel{};
     for (int i = 0; i < 4; ++i) {
         pixel[i] = static_cast<std::uint8_t>(RoundToInt(Clamp01(channels[i]) * 255));

@@ -68,6 +68,8 @@ private:
     void FillAreaBetweenPoints(Int2 start, Int2 end);
     bool IsBeyond(int row, std::optional<float> threshold) const;
     void DrawLine(float value, Color color);
+    /// Writes each channel as it is given, alpha included, and so not premultiplied as a texture's pixels are
+    /// elsewhere. The charts' one translucent colour is black, for which the two agree.
     void Fill(Int2 first, Int2 last, Color color);
 
     Color m_backgroundColor{0, 0, 0, 0.5f};

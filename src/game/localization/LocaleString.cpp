@@ -9,6 +9,8 @@ std::uint32_t HashOf(const FormatArg& argument) {
     const auto hash = []<class T>(const T& held) {
         if constexpr (requires { held.ticks; }) {
             return std::hash<std::int64_t>()(held.ticks);
+        } else if constexpr (std::same_as<T, FormatArg::Word>) {
+            return std::hash<std::string>()(held.text);
         } else {
             return std::hash<T>()(held);
         }

@@ -71,6 +71,8 @@ std::string LocaleValue::Resolve(const FormatArg& value) const {
     const auto write = [&]<class T>(const T& held) {
         if constexpr (std::same_as<T, std::string>) {
             return Parse(m_Type, held).ToString(*m_Format);
+        } else if constexpr (std::same_as<T, FormatArg::Word>) {
+            return held.text;
         } else if constexpr (std::floating_point<T>) {
             const FormatArg number = m_Type == Kind::Integer ? FormatArg(RoundToInt(held)) : value;
             return takesNumber ? number.ToString(*m_Format) : value.ToString();

@@ -69,6 +69,15 @@ TEST_F(DiagnosticsTest, AChartColoursByThresholdRoundsToEvenAndLeavesGaps) {
     EXPECT_EQ(ColumnOf(flat, 0).second, 1) << "empty ranges";
 }
 
+TEST_F(DiagnosticsTest, AChartWritesEachChannelOfItsColoursAsGivenAlphaIncluded) {
+    AreaChart chart(2, 2, {1, 1, 1, 0.5f}, {0.2f, 0.4f, 0.6f, 0.25f});
+    chart.Generate(Series({{0, 3}, {1, 3}}), -1, -1);
+    const std::span<const std::uint8_t> pixels = chart.Texture()->Pixels();
+    const auto pixel = [&](int index) { return std::vector<int>(&pixels[4 * index], &pixels[4 * index] + 4); };
+    EXPECT_THAT(pixel(0), ElementsAre(51, 102, 153, 64)) << "the filled bottom row";
+    EXPECT_THAT(pixel(3), ElementsAre(255, 255, 255, 128)) << "the background above it";
+}
+
 TEST_F(DiagnosticsTest, TheSamplingThreadStartsFromABaselineAndFiguresReachTheOverlay) {
     const Ref<SceneObject> overlay = Spawn("use: diagnostics/PerformanceMonitor.yaml");
     const Ref<PerformanceData> data = Assets::Load<PerformanceData>("diagnostics/PerformanceData.yaml");

@@ -126,6 +126,18 @@ TEST_F(LevelFlowTest, AShotBeforeTheShoesAreReadyInANewSceneIsRefused) {
     ASSERT_TRUE(Reaches(GameState::GameScene));
 }
 
+TEST_F(LevelFlowTest, AShotOfAShoeThatTheStoreHasNoTemplateForNamesTheFootAndTheShoe) {
+    // The first store made serves every scene after it.
+    Spawn("use: scenes/parts/ShoeStore.yaml\n"
+          "set: {':ShoeStore': {m_shoeProjectileItems: [{m_key: Basic, m_data: shoes/Basic.yaml}]}}");
+    Play("[]", "Fire");
+    ASSERT_TRUE(RunUntil([] { return LevelState::ShoeCountWorn() == 2; }, 2));
+    EXPECT_THAT(
+        [] { Scenes::FindFirst<ShootLogic>()->Shoot(); },
+        ThrowsMessage<ContentError>(AllOf(StartsWith("ShootLogic on "),
+                                          EndsWith(": the ShoeStore has no projectile template for the shoe Fire"))));
+}
+
 TEST_F(LevelFlowTest, AReplayFromThePauseMenuLeavesOneLevel) {
     Play("[]");
     RunSeconds(0.7);

@@ -6,6 +6,7 @@
 #include "game/GameTest.h"
 #include "game/gameplay/feedback/PooledParticleController.h"
 #include "game/gameplay/props/Appearance.h"
+#include "game/gameplay/props/Destroyable.h"
 #include "game/gameplay/props/WigglyLine.h"
 
 namespace Tovemark::Games::Brantlow {
@@ -117,6 +118,27 @@ TEST_F(PropsTest, ADeveloperShoeChasesThePointerAndKeepsItsSoleDown) {
     EXPECT_THAT(shoe->transform()->Position(), IsNear(right, 0.11f));
     EXPECT_THAT(shoe->transform()->Right(), IsNear(glm::normalize(right - start), 1e-2f));
     EXPECT_GT(shoe->transform()->Up().y, 0);
+}
+
+TEST_F(PropsTest, AGroupPassesOverAMemberThatThrowsSetsOffTheRestAndCompletes) {
+    const Ref<SceneObject> group = Spawn("components: [GroupDestroyable]\n"
+                                         "children: [{name: Asleep, active: false, components: [Destroyable]}, "
+                                         "{name: Vase, components: [Destroyable]}]");
+    const Ref<SceneObject> vase = group->Find("Vase");
+    int completions = 0;
+    GameAction::OnComplete +=
+        [&](const Sender& sender, EventArgs) { completions += sender.Is(group->GetComponent<GameAction>().Get()); };
+    // The member on the inactive object can only complain that it cannot start, and here the complaint throws.
+    Log::SetSink([](LogLevel, const std::string& message, const std::string&) {
+        if (Contains(message, "cannot start")) {
+            throw std::runtime_error(message);
+        }
+    });
+    EXPECT_NO_THROW(group->GetComponent<GameAction>()->Execute(TriggerEventArgs()));
+    Log::SetSink({});
+    EXPECT_EQ(completions, 1);
+    RunSeconds(0.3);
+    EXPECT_FALSE(vase) << "the next member shrank away";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/localization/DateTimeExtensions.h"
 #include "game/localization/TextLocalization.h"
 #include "game/localization/TimeSpanExtensions.h"
+#include "game/model/ShoeType.h"
 
 namespace Tovemark::Games {
 namespace {
@@ -22,6 +23,8 @@ TEST_F(LocalizationTest, FillsPlaceholdersInOrderOfFirstAppearance) {
         {"{a}-{b}", {1}, "1-"},
         {"{n:000}", {"12"}, "012"},
         {"{n:000}", {2.5f}, "002"},
+        {"{n:000}", {true}, "True"},
+        {"{n:0.0} {t:mm}", {false, Brantlow::ORM::ShoeType::Fire}, "False Fire"},
         {"{x:abc} {open", {7}, "7 {open"},
     };
     for (const auto& [text, args, expected] : cases) {

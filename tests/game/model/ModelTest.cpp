@@ -132,14 +132,26 @@ TEST_F(ModelTest, TheJournalNumbersLevelsAndABossOpensTheNextChapter) {
 }
 
 TEST_F(ModelTest, TheContentCheckNamesWhatWouldFailInSilence) {
-    AddAsset("levels/A01_PiggyBank.yaml",
-             "{type: LevelDefinition, m_Id: 21, m_Ref: A01, m_Goals: [{m_NextLevel: 99}]}");
+    AddAsset(
+        "levels/A01_PiggyBank.yaml",
+        "{type: LevelDefinition, m_Id: 21, m_Ref: A01, m_Goals: [{m_NextLevel: 99}], m_ShoePattern: [Basic, Ice]}");
     AddAsset("Wrong.yaml", "components: [MoveAction: {m_ActionMode: Target}]");
     AddAsset("Texts.yaml", "{type: StringSheet, columns: [en, de], strings: {K: ['{a} {b}', '{b} {a}']}}");
+    AddAsset("scenes/parts/ShoeStore.yaml",
+             "components: [ShoeStore: {m_shoeProjectileItems: [{m_key: Basic, m_data: shoes/Basic.yaml}]}]");
+    AddAsset("NoTouch.inputactions", R"({"version": 1, "name": "NoTouch", "maps": [], "controlSchemes": []})");
+    AddAsset("Overlay.yaml", "components: [TouchOverlay: {inputActionAsset: NoTouch.inputactions}]");
+    // Only a scene needs the router: a prop may stand in a level, which the game scene and its HUD play.
+    AddAsset("scenes/Attract.yaml", "name: Attract\nchildren: [{name: Call, components: [OpenUIOnActivate]}]");
+    AddAsset("Prop.yaml", "components: [OpenUIOnActivate]");
     const std::vector<std::string> mistakes = ContentCheck::Run();
-    for (const char* text : {"three tasks", "1 to 6 success", "level 99", "Target is required", "same placeholders"}) {
+    for (const char* text : {"three tasks", "1 to 6 success", "level 99", "Target is required", "same placeholders",
+                             "A01_PiggyBank.yaml:1: m_ShoePattern names the shoe Ice, which has no projectile template",
+                             "Overlay.yaml:1: the input asset NoTouch has no action map 'GameplayTouch'",
+                             "Attract.yaml:2: opening WishlistDialog needs a HUDManager in the scene"}) {
         EXPECT_THAT(mistakes, testing::Contains(HasSubstr(text)));
     }
+    EXPECT_THAT(mistakes, testing::Not(testing::Contains(AnyOf(HasSubstr("shoe Basic"), HasSubstr("Prop.yaml")))));
     EXPECT_THAT(Assets::Load<LevelDefinition>("levels/A01_PiggyBank.yaml")->GetRandomOverlayCameraPosition(),
                 IsNear(Vec3(0), 0));
 }

@@ -323,6 +323,21 @@ TEST_F(MenusTest, ALevelOpensTheCallToActionWhoseLastButtonLeadsBack) {
     EXPECT_FALSE(Application::QuitRequested());
 }
 
+TEST_F(MenusTest, ACallToActionWithoutAHudAndATouchOverlayWithoutItsActionsNameWhatTheyLack) {
+    using namespace testing;
+    AddAsset("NoTouch.inputactions", R"({"version": 1, "name": "NoTouch", "maps": [], "controlSchemes": []})");
+    Spawn("{name: Call, components: [OpenUIOnActivate]}");
+    Spawn("{name: Touch, components: [ScreenDocument: {source: ui/hud/TouchOverlay.xml}, "
+          "TouchOverlay: {inputActionAsset: NoTouch.inputactions}]}");
+    m_expectedFaults = 2;
+    EXPECT_THAT(m_log.Errors(),
+                IsSupersetOf({HasSubstr("OpenUIOnActivate on Call: there is no HUDManager in the scene to open "
+                                        "WishlistDialog"),
+                              HasSubstr("TouchOverlay on Touch: the input asset NoTouch has no action map "
+                                        "'GameplayTouch' with an action 'Touch'")}));
+    EXPECT_THAT(m_log.Errors(), Each(Not(HasSubstr("target has been destroyed"))));
+}
+
 TEST_F(MenusTest, LanguageListChoosesOnceAndCopesWithNoLanguages) {
     ApplyState({}, GameState::HowTo);
     Spawn("use: ui/screens/LanguageSelect.yaml")->GetComponent<LanguageSelect>()->Open();

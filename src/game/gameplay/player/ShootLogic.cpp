@@ -33,7 +33,11 @@ void ShootLogic::Shoot() {
         return;
     }
     AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->ShoeShoot(), m_ShoeSpawn->Position());
+    const ShoeType type = shoes->CurrentShoeType();
     const Ref<ShoeBehaviour> shoe = shoes->SpawnShoe(m_ShoeSpawn->Position());
+    if (!shoe) {
+        throw ContentError(Format("{0}: the ShoeStore has no projectile template for the shoe {1}", LogName(), type));
+    }
     Ref<Rigidbody> body = shoe->GetComponent<Rigidbody>();
     if (!body) {
         body = shoe->sceneObject()->AddComponent<Rigidbody>();

@@ -15,7 +15,7 @@ public:
     static void Describe(Type<ShootLogic>& type);
 
     /// Quietly refused before the shoes are ready, when the level is over, the rider is away, or there is no shoe on a
-    /// foot.
+    /// foot. Throws ContentError for a shoe that the store has no projectile template for.
     void Shoot();
 
     void OnTriggerEnter(Collider& other) override;

@@ -128,8 +128,13 @@ const std::vector<Ref<Destroyable>>& GroupDestroyable::Destroyables() const {
 void GroupDestroyable::ExecuteAfterDelay(const TriggerEventArgs&) {
     Perform([this] {
         for (const Ref<Destroyable>& member : Destroyables()) {
-            if (member) {
+            if (!member) {
+                continue;
+            }
+            // A member that fails is passed over without a word: the others still go, and the group completes.
+            try {
                 member->Execute();
+            } catch (const std::exception&) {
             }
         }
     });

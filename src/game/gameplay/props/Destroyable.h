@@ -63,7 +63,8 @@ private:
     bool m_soundAttachToSceneObject = false;
 };
 
-/// Sets off every Destroyable at or below its object: those that were there the first time.
+/// Sets off every Destroyable at or below its object: those that were there the first time. One that throws is
+/// passed over in silence, and the group completes all the same.
 class GroupDestroyable : public GameActionDelay {
 public:
     const std::vector<Ref<Destroyable>>& Destroyables() const;

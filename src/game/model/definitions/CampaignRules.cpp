@@ -1,6 +1,8 @@
 #include "game/model/definitions/CampaignRules.h"
 
+#include "engine/scene/Template.h"
 #include "game/content/LevelModel.h"
+#include "game/content/ShoeStore.h"
 #include "game/model/LevelState.h"
 #include "game/model/definitions/JournalDefinition.h"
 
@@ -59,6 +61,14 @@ private:
         const std::vector<ShoeType>& shoes = level.ShoePattern();
         Require(!shoes.empty() && shoes.size() <= ShoePattern::SLOTS && std::ranges::count(shoes, ShoeType::None) == 0,
                 level, "m_ShoePattern needs 1 to 5 shoes, none of them None");
+        // Whichever store comes first serves every scene after it, so each must have every shoe that a level shoots.
+        for (const Ref<ShoeStore>& store : m_shoeStores) {
+            for (const ShoeType shoe : shoes) {
+                Require(shoe == ShoeType::None || store->ShoeProjectileTemplates().Contains(shoe), level,
+                        Format("m_ShoePattern names the shoe {0}, which has no projectile template in the ShoeStore",
+                               shoe));
+            }
+        }
     }
 
     void CheckGoals(const LevelDefinition& level) {
@@ -150,9 +160,18 @@ private:
         }
     }
 
+    static std::vector<Ref<ShoeStore>> ShoeStores(const ContentCheck& check) {
+        std::vector<Ref<ShoeStore>> stores;
+        for (const Ref<Template>& file : check.All<Template>()) {
+            std::ranges::copy(file->Root().GetComponentsInChildren<ShoeStore>(true), std::back_inserter(stores));
+        }
+        return stores;
+    }
+
     ContentCheck& m_check;
     LevelDefinition::List m_levels = LoadLabel<LevelDefinition>("Levels");
     Ref<JournalDefinition> m_journal = Assets::Load<JournalDefinition>("Journal");
+    std::vector<Ref<ShoeStore>> m_shoeStores = ShoeStores(m_check);
 };
 
 } // namespace

@@ -13,6 +13,8 @@ namespace {
 constexpr float SWING_RATE = 50;
 constexpr float IDLE_OPACITY = 0.7f;
 constexpr auto MARKER_SHOWN = "shoot-visual--active";
+constexpr auto ACTION_MAP = "GameplayTouch";
+constexpr auto TOUCH_ACTION = "Touch";
 
 /// Edges count as inside.
 bool IsOver(const Element* element, Vec2 screenPosition) {
@@ -56,9 +58,25 @@ void TouchOverlay::OnCreate() {
     }
 }
 
+std::optional<std::string> TouchOverlay::MissingInput() const {
+    if (!inputActionAsset) {
+        return "inputActionAsset is not set";
+    }
+    const Ref<InputActionMap> map = inputActionAsset->FindActionMap(ACTION_MAP);
+    if (!map || !map->FindAction(TOUCH_ACTION)) {
+        return Format("the input asset {0} has no action map '{1}' with an action '{2}'", inputActionAsset->Name(),
+                      ACTION_MAP, TOUCH_ACTION);
+    }
+    return std::nullopt;
+}
+
 void TouchOverlay::OnActivate() {
-    m_actionUI = inputActionAsset->FindActionMap("GameplayTouch");
-    m_whileActive.Add(m_actionUI->FindAction("Touch"), &InputAction::Performed, Bind(this, &TouchOverlay::OnTouch));
+    if (const std::optional<std::string> missing = MissingInput()) {
+        throw ContentError(LogName() + ": " + *missing);
+    }
+    m_actionUI = inputActionAsset->FindActionMap(ACTION_MAP);
+    m_whileActive.Add(m_actionUI->FindAction(TOUCH_ACTION), &InputAction::Performed,
+                      Bind(this, &TouchOverlay::OnTouch));
     m_actionUI->Enable();
     m_whileActive.Add(GameStateCore::OnGameStateChanged, Bind(this, &TouchOverlay::OnGameStateChanged));
     m_whileActive.Add(LevelState::OnGoalProgressed, Bind(this, [this] { SetGoalProgressing(true); }));

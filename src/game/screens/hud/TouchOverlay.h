@@ -22,6 +22,10 @@ public:
     static float SwingValue() { return s_swingValue; }
     static void SetSwingValue(float value) { s_swingValue = value; }
 
+    /// What its input asset lacks of the action map and action that it listens to, if anything. Activating it then
+    /// throws ContentError.
+    std::optional<std::string> MissingInput() const;
+
 private:
     struct SwingZone {
         void Find(const Element& root, const std::string& name);
