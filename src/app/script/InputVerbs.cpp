@@ -54,9 +54,7 @@ public:
     explicit Monkey(std::uint64_t seed) : m_random(seed) {}
 
     void Act() {
-        if (m_letGo) {
-            std::exchange(m_letGo, {})();
-        }
+        EndLastPress();
         const float roll = m_random.Value();
         if (roll < LEAVING_SHARE) {
             Press(Pick(LEAVING));
@@ -68,9 +66,7 @@ public:
     }
 
     void LetGo() {
-        if (m_letGo) {
-            std::exchange(m_letGo, {})();
-        }
+        EndLastPress();
         for (const std::string& path : std::exchange(m_held, {})) {
             ScriptedDevices::Hold(path, false);
         }
@@ -113,6 +109,12 @@ private:
         case 3:
         case 4: Toggle("<Gamepad>/" + Pick(PAD_BUTTONS)); break;
         default: Toggle("<Keyboard>/" + Pick(KEYS)); break;
+        }
+    }
+
+    void EndLastPress() {
+        if (m_letGo) {
+            std::exchange(m_letGo, {})();
         }
     }
 

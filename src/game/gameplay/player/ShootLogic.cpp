@@ -33,10 +33,10 @@ void ShootLogic::Shoot() {
         return;
     }
     AudioManager::Instance()->PlayOneShot(AudioEvents::Instance()->ShoeShoot(), m_ShoeSpawn->Position());
-    const ShoeType type = shoes->CurrentShoeType();
     const Ref<ShoeBehaviour> shoe = shoes->SpawnShoe(m_ShoeSpawn->Position());
     if (!shoe) {
-        throw ContentError(Format("{0}: the ShoeStore has no projectile template for the shoe {1}", LogName(), type));
+        throw ContentError(Format("{0}: the ShoeStore has no projectile template for the shoe {1}", LogName(),
+                                  shoes->CurrentShoeType()));
     }
     Ref<Rigidbody> body = shoe->GetComponent<Rigidbody>();
     if (!body) {
